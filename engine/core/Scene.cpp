@@ -1,0 +1,211 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace eng {
+
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() { unload(); }
+
+std::shared_ptr<GameObject> Scene::CreateObject(std::string name, GameObject* parent) {
+  auto go = std::make_shared<GameObject>(std::move(name), this);
+  if (parent) {
+    go->parent_ = parent;
+    go->hierActive_ = parent->hierActive_;
+    parent->children_.push_back(go);
+  } else {
+    roots_.push_back(go);
+  }
+  return go;
+}
+
+namespace {
+template <class Pred>
+std::shared_ptr<GameObject> findIn(const std::vector<std::shared_ptr<GameObject>>& list, Pred&& p) {
+  for (auto& g : list) {
+    if (g->destroyed()) continue;
+    if (p(*g)) return g;
+    if (auto r = findIn(g->children(), p)) return r;
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<GameObject> Scene::find(std::string_view name, bool activeOnly) const {
+  return findIn(roots_, [&](const GameObject& g) {
+    return g.name() == name && (!activeOnly || g.activeInHierarchy());
+  });
+}
+
+std::shared_ptr<GameObject> Scene::findWithTag(std::string_view tag) const {
+  return findIn(roots_,
+                [&](const GameObject& g) { return g.tag() == tag && g.activeInHierarchy(); });
+}
+
+void Scene::findAllWithTag(std::string_view tag,
+                           std::vector<std::shared_ptr<GameObject>>& out) const {
+  findIn(roots_, [&](const GameObject& g) {
+    if (g.tag() == tag && g.activeInHierarchy())
+      out.push_back(const_cast<GameObject&>(g).shared_from_this());
+    return false;
+  });
+}
+
+size_t Scene::behaviourCount() const { return behaviours_.size() - tombstones_; }
+
+void Scene::registerBehaviour(const std::shared_ptr<Behaviour>& b) { behaviours_.push_back(b); }
+
+void Scene::unregisterBehaviour(const Behaviour* b) {
+  for (auto& e : behaviours_)
+    if (e.get() == b) {
+      e.reset();
+      ++tombstones_;
+      return;
+    }
+}
+
+void Scene::queueStart(const std::shared_ptr<Behaviour>& b) { pendingStart_.push_back(b); }
+
+void Scene::queueDestroy(GameObject& go) { pendingDestroy_.push_back(go.shared_from_this()); }
+
+void Scene::adoptRoot(const std::shared_ptr<GameObject>& go) {
+  go->parent_ = nullptr;
+  roots_.push_back(go);
+}
+
+void Scene::releaseRoot(const GameObject* go) {
+  std::erase_if(roots_, [&](const std::shared_ptr<GameObject>& g) { return g.get() == go; });
+}
+
+void Scene::activate() {
+  if (loaded_) return;
+  loaded_ = true;
+  // Built objects wake together, in build order, as the scene opens.
+  std::vector<std::shared_ptr<GameObject>> all;
+  for (auto& r : std::vector(roots_))
+    r->forEachInTree([&](GameObject& g) {
+      if (g.activeInHierarchy()) all.push_back(g.shared_from_this());
+    });
+  for (auto& g : all) {
+    g->forEachBehaviour([&](Behaviour& b) {
+      if (!g->activeInHierarchy() || b.destroyed()) return;
+      b.runAwake();
+      if (g->activeInHierarchy()) b.runEnable();
+    });
+  }
+}
+
+void Scene::runPendingStarts() {
+  // Start may create objects that need their own Start this frame.
+  while (!pendingStart_.empty()) {
+    auto batch = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& w : batch) {
+      auto b = w.lock();
+      if (!b || b->destroyed() || b->started()) continue;
+      if (b->isActiveAndEnabled()) b->runStart();
+      // A behaviour disabled before its Start is queued again by its next OnEnable.
+    }
+  }
+}
+
+template <class F>
+void Scene::forEachLive(F&& f) {
+  // Index each time: hooks may add behaviours (the vector grows); removals are tombstones.
+  size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b && b->started() && b->isActiveAndEnabled()) f(*b);
+  }
+}
+
+void Scene::fixedUpdate(double dt) {
+  forEachLive([](Behaviour& b) { b.guarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixedStep(dt);
+}
+
+void Scene::update() {
+  forEachLive([](Behaviour& b) { b.guarded("Update", [&] { b.Update(); }); });
+}
+
+void Scene::lateUpdate() {
+  forEachLive([](Behaviour& b) { b.guarded("LateUpdate", [&] { b.LateUpdate(); }); });
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->lateFrame();
+}
+
+void Scene::broadcastPause(bool paused) {
+  size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b && b->isActiveAndEnabled())
+      b->guarded("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+  }
+}
+
+void Scene::broadcastFocus(bool focused) {
+  size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b && b->isActiveAndEnabled())
+      b->guarded("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
+  }
+}
+
+void Scene::destroyTree(GameObject& go) {
+  auto hold = go.shared_from_this();
+  if (Runtime::exists()) Runtime::current().scheduler().stopForObject(&go);
+  go.forEachBehaviour([](Behaviour& b) { b.runDestroy(); });
+  auto kids = go.children_;
+  for (auto& c : kids) destroyTree(*c);
+  go.destroyed_ = true;
+  go.hierActive_ = false;
+  for (auto& c : go.components_) {
+    c->destroyed_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) unregisterBehaviour(b);
+  }
+}
+
+void Scene::flushDestroys() {
+  while (!pendingDestroy_.empty()) {
+    auto batch = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& w : batch) {
+      auto go = w.lock();
+      if (!go || go->destroyed()) continue;
+      // Moved to the persistent scene since: that scene destroys it.
+      if (go->scene() != this) {
+        go->scene()->queueDestroy(*go);
+        continue;
+      }
+      destroyTree(*go);
+      if (auto* p = go->parent()) {
+        std::erase(p->children_, go);
+        go->parent_ = nullptr;
+      } else {
+        releaseRoot(go.get());
+      }
+    }
+  }
+  if (tombstones_ > 64 && tombstones_ * 2 > behaviours_.size()) {
+    std::erase(behaviours_, nullptr);
+    tombstones_ = 0;
+  }
+}
+
+void Scene::unload() {
+  auto roots = roots_;
+  for (auto& r : roots)
+    if (!r->destroyed()) destroyTree(*r);
+  roots_.clear();
+  behaviours_.clear();
+  tombstones_ = 0;
+  pendingStart_.clear();
+  pendingDestroy_.clear();
+  systems_.clear();
+}
+
+}  // namespace eng

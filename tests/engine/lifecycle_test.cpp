@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+using test::Journal;
+using test::Probe;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Log::setEcho(false);
+    eng::Log::clear();
+    rt.scenes().setBuildList({{"one", [this](eng::Scene& s) { build(s); }}});
+  }
+  void build(eng::Scene& s) {
+    root = s.CreateObject("Root");
+    child = root->CreateChild("Child");
+    rootProbe = root->AddComponent<Probe>(j, "root");
+    childProbe = child->AddComponent<Probe>(j, "child");
+  }
+  eng::Runtime rt;
+  std::shared_ptr<Journal> j = std::make_shared<Journal>();
+  std::shared_ptr<eng::GameObject> root, child;
+  std::shared_ptr<Probe> rootProbe, childProbe;
+};
+
+TEST_F(Lifecycle, BuiltSceneWakesOnActivationAndStartsBeforeFirstUpdate) {
+  rt.scenes().loadNow(0);
+  EXPECT_EQ(*j, (Journal{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+  EXPECT_EQ(rootProbe->updates, 0);
+  rt.frame(1.0 / 60);
+  EXPECT_EQ(*j, (Journal{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable",
+                         "root.Start", "child.Start"}));
+  EXPECT_EQ(rootProbe->updates, 1);
+  EXPECT_EQ(rootProbe->lateUpdates, 1);
+}
+
+TEST_F(Lifecycle, ActivationChangesRunEnableAndDisableEachTimeAwakeOnce) {
+  rt.scenes().loadNow(0);
+  rt.frame(0.02);
+  j->clear();
+  root->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  root->SetActive(true);
+  child->SetActive(false);
+  child->SetActive(false);  // no change, no hook
+  EXPECT_EQ(*j, (Journal{"root.OnDisable", "child.OnDisable", "root.OnEnable", "child.OnEnable",
+                         "child.OnDisable"}));
+  rt.frame(0.02);
+  EXPECT_EQ(childProbe->updates, 1);  // only the first frame
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenFirstActivatedEvenIfDisabled) {
+  rt.scenes().setBuildList({{"one", [this](eng::Scene& s) {
+                               build(s);
+                               child->SetActive(false);
+                               childProbe->setEnabled(false);
+                             }}});
+  rt.scenes().loadNow(0);
+  rt.frame(0.02);
+  EXPECT_EQ(*j, (Journal{"root.Awake", "root.OnEnable", "root.Start"}));
+  j->clear();
+  child->SetActive(true);
+  EXPECT_EQ(*j, (Journal{"child.Awake"}));
+  childProbe->setEnabled(true);
+  rt.frame(0.02);
+  EXPECT_EQ(*j, (Journal{"child.Awake", "child.OnEnable", "child.Start"}));
+}
+
+TEST_F(Lifecycle, RuntimeCreatedObjectsWakeAtOnce) {
+  rt.scenes().loadNow(0);
+  auto go = rt.scenes().activeScene().CreateObject("Late");
+  go->AddComponent<Probe>(j, "late");
+  EXPECT_EQ(j->back(), "late.OnEnable");
+}
+
+TEST_F(Lifecycle, ExceptionInHookIsLoggedWithObjectBehaviourAndHookAndFrameGoesOn) {
+  rt.scenes().loadNow(0);
+  rootProbe->throwInUpdate = true;
+  rt.frame(0.02);
+  rt.frame(0.02);
+  EXPECT_EQ(childProbe->updates, 2);
+  EXPECT_EQ(rootProbe->lateUpdates, 2);
+  EXPECT_TRUE(eng::Log::contains("Exception in Probe.Update on 'Root': boom"));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrameThenRefsReadGone) {
+  rt.scenes().loadNow(0);
+  rt.frame(0.02);
+  eng::Ref<eng::GameObject> ref(child);
+  j->clear();
+  child->Destroy();
+  EXPECT_TRUE(ref);  // still there until the frame ends
+  EXPECT_TRUE(j->empty());
+  rt.frame(0.02);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(*j, (Journal{"child.OnDisable", "child.OnDestroy"}));
+  EXPECT_EQ(root->childCount(), 0u);
+  EXPECT_THROW(ref->name(), eng::MissingReferenceError);
+}
+
+TEST_F(Lifecycle, FindSeesActiveObjectsOnly) {
+  rt.scenes().loadNow(0);
+  child->setTag("Player");
+  EXPECT_EQ(eng::GameObject::Find("Child"), child);
+  EXPECT_EQ(eng::GameObject::FindWithTag("Player"), child);
+  root->SetActive(false);
+  EXPECT_EQ(eng::GameObject::Find("Child"), nullptr);
+  EXPECT_EQ(eng::GameObject::FindWithTag("Player"), nullptr);
+}
+
+TEST_F(Lifecycle, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
+  rt.scenes().loadNow(0);
+  rt.runFrames(60, 1.0 / 60);  // one second
+  EXPECT_EQ(rootProbe->fixedSteps, 50);
+  eng::Time::setTimeScale(0);
+  rt.runFrames(60, 1.0 / 60);
+  EXPECT_EQ(rootProbe->fixedSteps, 50);
+  EXPECT_DOUBLE_EQ(rt.time().deltaTime, 0.0);
+  EXPECT_EQ(rootProbe->updates, 120);  // Update still runs
+  eng::Time::setTimeScale(1);
+  rt.frame(5.0);  // a long stall: catch-up is capped
+  EXPECT_LE(rootProbe->fixedSteps, 50 + 17);
+}
+
+TEST_F(Lifecycle, PauseAndFocusReachEnabledBehaviours) {
+  rt.scenes().loadNow(0);
+  childProbe->setEnabled(false);
+  j->clear();
+  rt.applicationFocus(false);
+  rt.applicationPause(true);
+  rt.applicationPause(false);
+  rt.applicationFocus(true);
+  EXPECT_EQ(*j, (Journal{"root.Blur", "root.Pause", "root.Resume", "root.Focus"}));
+}
+
+TEST_F(Lifecycle, FieldsAndOperationsByName) {
+  rt.scenes().loadNow(0);
+  EXPECT_TRUE(rootProbe->setField("updates", eng::Value(7)));
+  EXPECT_EQ(rootProbe->updates, 7);
+  EXPECT_TRUE(rootProbe->call("Ping"));
+  EXPECT_FALSE(rootProbe->call("Nope"));
+  EXPECT_TRUE(rootProbe->setField("enabled", eng::Value(false)));
+  EXPECT_EQ(j->back(), "root.OnDisable");
+  EXPECT_EQ(root->componentByTypeName("Probe"), rootProbe);
+}
+
+}  // namespace
