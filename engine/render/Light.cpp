@@ -1,0 +1,27 @@
+#include "engine/render/Light.h"
+
+#include <algorithm>
+
+namespace eng {
+
+std::vector<Light*>& Light::live() {
+  static std::vector<Light*> lights;
+  return lights;
+}
+
+void Light::OnEnable() { live().push_back(this); }
+void Light::OnDisable() { std::erase(live(), this); }
+Light* Light::sun() { return live().empty() ? nullptr : live().front(); }
+
+void Light::reflect(Reflector& r) {
+  Behaviour::reflect(r);
+  r.prop(
+      "shadows", [this] { return Value(static_cast<int>(shadows)); },
+      [this](const Value& v) {
+        int s = toInt(v);
+        shadows = s <= 0 ? LightShadows::None : (s == 1 ? LightShadows::Hard : LightShadows::Soft);
+      });
+  r.field("intensity", intensity);
+}
+
+}  // namespace eng

@@ -1,0 +1,106 @@
+#include "engine/ui/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+UIRectArea RectTransform::rect() const {
+  UIRectArea parentRect;
+  const GameObject* p = hasGameObject() ? gameObject().parent() : nullptr;
+  std::shared_ptr<RectTransform> prt = p ? p->GetComponent<RectTransform>() : nullptr;
+  if (prt) {
+    parentRect = prt->rect();
+  } else {
+    glm::vec2 res(1920.0f, 1080.0f);
+    for (const GameObject* g = hasGameObject() ? &gameObject() : nullptr; g; g = g->parent())
+      if (auto c = g->GetComponent<Canvas>()) {
+        res = c->referenceResolution;
+        break;
+      }
+    parentRect = {{0, 0}, res};
+  }
+  glm::vec2 psize = parentRect.size();
+  glm::vec2 amin = parentRect.min + anchorMin * psize;
+  glm::vec2 amax = parentRect.min + anchorMax * psize;
+  glm::vec2 size = (amax - amin) + sizeDelta;
+  glm::vec2 pivotPos = amin + (amax - amin) * pivot + anchoredPosition;
+  UIRectArea r;
+  r.min = pivotPos - size * pivot;
+  r.max = r.min + size;
+  return r;
+}
+
+void Text::reflect(Reflector& r) {
+  Behaviour::reflect(r);
+  r.field("text", text);
+  r.field("fontSize", fontSize);
+}
+
+void Image::reflect(Reflector& r) {
+  Behaviour::reflect(r);
+  r.field("fillAmount", fillAmount);
+  r.field("icon", icon);
+}
+
+bool Button::Click() {
+  if (!isActiveAndEnabled() || !interactable) return false;
+  auto handlers = onClick;  // a handler may rebind the button
+  for (auto& h : handlers)
+    guarded("onClick", [&] {
+      if (h) h();
+    });
+  return true;
+}
+
+void Button::reflect(Reflector& r) {
+  Behaviour::reflect(r);
+  r.field("interactable", interactable);
+  r.op("Click", [this] { Click(); });
+}
+
+void Slider::setValue(float v) {
+  if (!std::isfinite(v)) v = minValue;
+  v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  if (wholeNumbers) v = std::round(v);
+  if (v == value_) return;
+  value_ = v;
+  auto handlers = onValueChanged;
+  for (auto& h : handlers)
+    guarded("onValueChanged", [&] {
+      if (h) h(v);
+    });
+}
+
+float Slider::normalizedValue() const {
+  float span = maxValue - minValue;
+  return span == 0 ? 0.0f : (value_ - minValue) / span;
+}
+
+void Slider::reflect(Reflector& r) {
+  Behaviour::reflect(r);
+  r.prop(
+      "value", [this] { return Value(double(value_)); },
+      [this](const Value& v) { setValue(float(toDouble(v))); });
+  r.field("minValue", minValue);
+  r.field("maxValue", maxValue);
+}
+
+bool clickButton(const std::string& objectName) {
+  auto go = GameObject::Find(objectName);
+  auto b = go ? go->GetComponent<Button>() : nullptr;
+  if (!b) {
+    Log::error("No active button named '" + objectName + "'");
+    return false;
+  }
+  if (!b->Click()) {
+    Log::error("Button '" + objectName + "' is not interactable");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

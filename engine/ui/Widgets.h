@@ -1,0 +1,104 @@
+#pragma once
+// The retained UI model: canvases of rects laid out in a reference resolution, with texts,
+// images, buttons and sliders. The app draws it through ImGui; tests click by name.
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace eng {
+
+// Screen-space rectangle in canvas units (origin top-left, y down).
+struct UIRectArea {
+  glm::vec2 min{0.0f}, max{0.0f};
+  bool contains(glm::vec2 p) const {
+    return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y;
+  }
+  glm::vec2 size() const { return max - min; }
+  glm::vec2 center() const { return (min + max) * 0.5f; }
+};
+
+// A root of UI. Everything under it with a RectTransform is laid out in its reference
+// resolution, scaled to the window by the app (match height).
+class Canvas : public Behaviour {
+ public:
+  glm::vec2 referenceResolution{1920.0f, 1080.0f};
+  int sortOrder = 0;
+};
+
+// Anchors and size relative to the parent rect, as in common UI toolkits: anchors in
+// [0,1] of the parent (y down), position of the pivot relative to the anchors, size.
+class RectTransform : public Behaviour {
+ public:
+  glm::vec2 anchorMin{0.5f}, anchorMax{0.5f};
+  glm::vec2 pivot{0.5f};
+  glm::vec2 anchoredPosition{0.0f};
+  glm::vec2 sizeDelta{100.0f};
+
+  void setAnchors(glm::vec2 mn, glm::vec2 mx) {
+    anchorMin = mn;
+    anchorMax = mx;
+  }
+  // Rect in canvas units, from the parents' rects up to the canvas.
+  UIRectArea rect() const;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Behaviour {
+ public:
+  std::string text;
+  float fontSize = 40.0f;  // canvas units
+  glm::vec4 color{1.0f};
+  TextAlign alignment = TextAlign::Center;
+  bool bold = false;
+  bool outline = true;  // a dark outline keeps text readable over the 3D view
+  void reflect(Reflector& r) override;
+};
+
+class Image : public Behaviour {
+ public:
+  glm::vec4 color{1.0f};
+  float fillAmount = 1.0f;  // 0..1, horizontal fill from the left
+  float cornerRadius = 16.0f;
+  std::string icon;            // a named vector icon the app draws ("lock", "coin", "star"...)
+  bool raycastTarget = false;  // blocks clicks to what lies below
+  void reflect(Reflector& r) override;
+};
+
+class Button : public Behaviour {
+ public:
+  bool interactable = true;
+  // Handlers run in order; an exception in one is contained like a hook's.
+  std::vector<std::function<void()>> onClick;
+  void addListener(std::function<void()> f) { onClick.push_back(std::move(f)); }
+  // Click as the player would: only when active, enabled and interactable.
+  bool Click();
+  void reflect(Reflector& r) override;
+};
+
+class Slider : public Behaviour {
+ public:
+  float minValue = 0.0f, maxValue = 1.0f;
+  bool wholeNumbers = false;
+  bool interactable = true;
+  std::vector<std::function<void(float)>> onValueChanged;
+
+  float value() const { return value_; }
+  void setValue(float v);  // clamped to the range (rounded with wholeNumbers)
+  float normalizedValue() const;
+  void reflect(Reflector& r) override;
+
+ private:
+  float value_ = 0.0f;
+};
+
+// Clicks a button found by object name among the active objects (tests, scenarios).
+// Returns false with an error line when there is no such active, interactable button.
+bool clickButton(const std::string& objectName);
+
+}  // namespace eng
