@@ -9,6 +9,7 @@
 //   }
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,13 +19,51 @@
 
 namespace eng {
 
+class Object;
+template <class T>
+class Ref;
+
 struct Member {
   std::string name;
   bool isOp = false;
   std::function<Value()> get;              // fields and properties
   std::function<void(const Value&)> set;   // empty for read-only properties
   std::function<void(const Value&)> call;  // operations; the argument may be monostate
+  // Reference fields: the object referred to (null when unset or gone).
+  std::function<std::shared_ptr<Object>()> object;
+  // Array fields: element count, and elements as objects or as values.
+  std::function<size_t()> count;
+  std::function<std::shared_ptr<Object>(size_t)> element;
+  std::function<Value(size_t)> elementValue;
 };
+
+template <class T>
+Value toValue(const T& ref) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return ref;
+  } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+    return static_cast<int>(ref);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return static_cast<double>(ref);
+  } else {
+    return Value(ref);
+  }
+}
+
+template <class T>
+void fromValue(T& ref, const Value& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    ref = toBool(v);
+  } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+    ref = static_cast<T>(toInt(v));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    ref = static_cast<T>(toDouble(v));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    ref = toString(v);
+  } else {
+    ref = toVec3(v);
+  }
+}
 
 class Reflector {
  public:
@@ -32,42 +71,62 @@ class Reflector {
   void field(std::string_view name, T& ref) {
     Member m;
     m.name = name;
-    m.get = [&ref]() -> Value {
-      if constexpr (std::is_same_v<T, bool>)
-        return ref;
-      else if constexpr (std::is_integral_v<T>)
-        return static_cast<int>(ref);
-      else if constexpr (std::is_floating_point_v<T>)
-        return static_cast<double>(ref);
-      else
-        return Value(ref);
+    m.get = [&ref]() -> Value { return toValue(ref); };
+    m.set = [&ref](const Value& v) { fromValue(ref, v); };
+    members_.push_back(std::move(m));
+  }
+  template <class T>
+  void field(std::string_view name, Ref<T>& ref) {
+    Member m;
+    m.name = name;
+    m.object = [&ref]() -> std::shared_ptr<Object> { return ref.lock(); };
+    members_.push_back(std::move(m));
+  }
+  template <class T>
+  void field(std::string_view name, std::vector<Ref<T>>& refs) {
+    Member m;
+    m.name = name;
+    m.count = [&refs] { return refs.size(); };
+    m.element = [&refs](size_t i) -> std::shared_ptr<Object> {
+      return i < refs.size() ? refs[i].lock() : nullptr;
     };
-    m.set = [&ref](const Value& v) {
-      if constexpr (std::is_same_v<T, bool>)
-        ref = toBool(v);
-      else if constexpr (std::is_integral_v<T>)
-        ref = static_cast<T>(toInt(v));
-      else if constexpr (std::is_floating_point_v<T>)
-        ref = static_cast<T>(toDouble(v));
-      else if constexpr (std::is_same_v<T, std::string>)
-        ref = toString(v);
-      else
-        ref = toVec3(v);
+    members_.push_back(std::move(m));
+  }
+  template <class T>
+  void field(std::string_view name, std::vector<T>& values) {
+    Member m;
+    m.name = name;
+    m.count = [&values] { return values.size(); };
+    m.elementValue = [&values](size_t i) -> Value {
+      return i < values.size() ? toValue(values[i]) : Value{};
     };
     members_.push_back(std::move(m));
   }
 
   void prop(std::string_view name, std::function<Value()> get,
             std::function<void(const Value&)> set = {}) {
-    members_.push_back(Member{std::string(name), false, std::move(get), std::move(set), {}});
+    Member m;
+    m.name = name;
+    m.get = std::move(get);
+    m.set = std::move(set);
+    members_.push_back(std::move(m));
+  }
+  void objectProp(std::string_view name, std::function<std::shared_ptr<Object>()> get) {
+    Member m;
+    m.name = name;
+    m.object = std::move(get);
+    members_.push_back(std::move(m));
   }
 
   void op(std::string_view name, std::function<void()> fn) {
-    members_.push_back(
-        Member{std::string(name), true, {}, {}, [fn = std::move(fn)](const Value&) { fn(); }});
+    opArg(name, [fn = std::move(fn)](const Value&) { fn(); });
   }
   void opArg(std::string_view name, std::function<void(const Value&)> fn) {
-    members_.push_back(Member{std::string(name), true, {}, {}, std::move(fn)});
+    Member m;
+    m.name = name;
+    m.isOp = true;
+    m.call = std::move(fn);
+    members_.push_back(std::move(m));
   }
 
   const std::vector<Member>& members() const { return members_; }

@@ -16,9 +16,14 @@ Light* Light::sun() { return live().empty() ? nullptr : live().front(); }
 void Light::reflect(Reflector& r) {
   Behaviour::reflect(r);
   r.prop(
-      "shadows", [this] { return Value(static_cast<int>(shadows)); },
+      "shadows",
+      [this] {
+        static const char* names[] = {"None", "Hard", "Soft"};
+        return Value(std::string(names[static_cast<int>(shadows)]));
+      },
       [this](const Value& v) {
-        int s = toInt(v);
+        std::string n = toString(v);
+        int s = n == "None" ? 0 : n == "Hard" ? 1 : n == "Soft" ? 2 : toInt(v);
         shadows = s <= 0 ? LightShadows::None : (s == 1 ? LightShadows::Hard : LightShadows::Soft);
       });
   r.field("intensity", intensity);
