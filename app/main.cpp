@@ -1,27 +1,31 @@
-// Farm truck game: entry point. Parses the command line, builds the runtime and runs the
-// main loop (see engine/core/Runtime.h for the order of one frame).
+// Farm truck game: entry point. Parses the command line, puts the game together (GameHost)
+// and runs it: a scenario, the headless loop, or the window. The order of one frame is
+// written down in engine/core/Runtime.h.
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <iostream>
 
+#include "app/host/GameHost.h"
+#include "app/host/HeadlessLoop.h"
+#include "app/host/Options.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 
 int main(int argc, char** argv) {
-  int frames = 600;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--help") {
-      std::puts("usage: farmtruck [--headless] [--frames N]");
-      return 0;
-    }
-    if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
+  std::string error;
+  auto options = app::parseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "farmtruck: %s\n", error.c_str());
+    return 2;
   }
-  eng::Runtime rt;
-  rt.scenes().setBuildList({{"splash", [](eng::Scene& s) { s.CreateObject("Splash"); }}});
-  rt.scenes().loadNow(0);
-  rt.runFrames(frames);
-  eng::Log::info("farmtruck: ran " + std::to_string(frames) + " frames headless");
-  return 0;
+  if (options->help) {
+    std::fputs(app::usageText(), stdout);
+    return 0;
+  }
+  if (options->scenario) {
+    eng::Log::setEcho(false);
+    app::ScenarioRunner runner(std::cout);
+    return runner.runFile(*options->scenario, *options);
+  }
+  return app::runGame(*options);
 }

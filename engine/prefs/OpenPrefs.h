@@ -1,0 +1,25 @@
+#pragma once
+// Where the preferences file lives and how the game opens it without ever failing to start.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/prefs/Prefs.h"
+
+namespace eng {
+
+// The command-line path first, then $FARMTRUCK_PREFS, then
+// $XDG_DATA_HOME/farmtruck/prefs.sqlite, else $HOME/.local/share/farmtruck/prefs.sqlite.
+// Empty variables count as unset, and a relative XDG_DATA_HOME is ignored, as the XDG rules
+// ask.
+std::string resolvePrefsPath(std::optional<std::string> cliPath);
+
+// Opens the store at path, creating its parent directories. A file that is corrupt or not
+// our store is renamed beside itself to "<path>.corrupt-<YYYYMMDD-HHMMSS>" (with its -wal
+// and -shm) under one error line naming both paths, and a fresh store starts; nothing is
+// deleted or overwritten. When the location cannot be used at all, an error line is logged
+// and an in-memory store is returned so the game still runs.
+std::unique_ptr<Prefs> openPrefs(const std::string& path);
+
+}  // namespace eng
