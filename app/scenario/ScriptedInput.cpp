@@ -5,6 +5,7 @@
 #include "app/host/GameHost.h"
 #include "app/scenario/RefResolver.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIRaycast.h"
 #include "engine/ui/Widgets.h"
 
 namespace app {
@@ -57,8 +58,32 @@ bool ScriptedInput::click(GameHost& host, const std::string& ref, std::string& d
     detail = ref + " is not interactable";
     return false;
   }
-  button->Click();
+  // Press and release at the button's centre, as a finger would; whatever is drawn on top
+  // there takes the press.
+  std::shared_ptr<eng::Canvas> canvas;
+  for (auto* g = go.get(); g && !canvas; g = g->parent()) canvas = g->GetComponent<eng::Canvas>();
+  auto rt = go->GetComponent<eng::RectTransform>();
+  if (!canvas || !rt) {
+    detail = ref + " is not on a canvas";
+    return false;
+  }
+  glm::vec2 centre = canvas->scaler().toWindow(rt->rect().center());
+  std::vector<eng::Scene*> scenes{&rt_.scenes().persistentScene(), &rt_.scenes().activeScene()};
+  auto hit = eng::raycastUI(eng::canvasesInDrawOrder(scenes), centre);
+  if (hit.handler.get() != button.get()) {
+    detail = ref + " is covered by " + (hit.object ? "'" + hit.object->path() + "'" : "nothing");
+    return false;
+  }
+  int before = button->clickCount();
+  auto& in = rt_.input();
+  in.setPointer(centre, true);
   host.frame(1.0 / 60.0);
+  in.setPointer(centre, false);
+  host.frame(1.0 / 60.0);
+  if (button->clickCount() == before) {
+    detail = ref + " did not take the click (no event system in the scene?)";
+    return false;
+  }
   return true;
 }
 

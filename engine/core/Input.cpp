@@ -34,14 +34,19 @@ void Input::setKey(Key k, bool held) {
 }
 
 void Input::setPointer(glm::vec2 position, bool held) {
+  // A tap that goes down and up between two frames must still count as a press: keep the
+  // edge until the next frame has seen it (its release is seen the frame after).
+  if (held && !lastSetHeld_) pendingPress_ = true;
+  lastSetHeld_ = held;
   pointer_.position = position;
   pointer_.held = held;
 }
 
 void Input::beginFrame() {
-  pointer_.pressed = pointer_.held && !prevHeld_;
+  pointer_.pressed = pendingPress_;
   pointer_.released = !pointer_.held && prevHeld_;
-  prevHeld_ = pointer_.held;
+  pendingPress_ = false;
+  prevHeld_ = pointer_.held || pointer_.pressed;
 }
 
 void Input::endFrame() {

@@ -47,6 +47,8 @@ class Input {
   std::set<Key> held_, down_;
   Pointer pointer_;
   bool prevHeld_ = false;
+  bool lastSetHeld_ = false;
+  bool pendingPress_ = false;
   glm::vec3 accel_{0.0f, -1.0f, 0.0f};
 };
 

@@ -11,7 +11,10 @@
 
 namespace eng {
 
-enum class Mesh { Cube, Sphere, Cylinder, Cone, Capsule, Plane, Wedge, Arrow, Count };
+// Primitives, sized like the usual engine primitives: unit cube, sphere of diameter 1,
+// cylinder and capsule of diameter 1 and height 2, cone with a unit base, a 10 x 10 plane,
+// a unit wedge rising along +Z, a ring (torus) of diameter 1, and a 1 x 1 arrow plane.
+enum class Mesh { Cube, Sphere, Cylinder, Cone, Capsule, Plane, Wedge, Ring, Arrow, Count };
 enum class Material { Lit, Unlit, ScrollingArrow, Water, Count };
 
 class MeshRenderer : public Behaviour {

@@ -15,13 +15,15 @@ UIRectArea RectTransform::rect() const {
   if (prt) {
     parentRect = prt->rect();
   } else {
-    glm::vec2 res(1920.0f, 1080.0f);
+    glm::vec2 size = CanvasScaler{}.canvasSize();
     for (const GameObject* g = hasGameObject() ? &gameObject() : nullptr; g; g = g->parent())
       if (auto c = g->GetComponent<Canvas>()) {
-        res = c->referenceResolution;
+        // The canvas object is the screen: its own anchors and size don't shrink it.
+        if (g == &gameObject()) return {{0, 0}, c->size()};
+        size = c->size();
         break;
       }
-    parentRect = {{0, 0}, res};
+    parentRect = {{0, 0}, size};
   }
   glm::vec2 psize = parentRect.size();
   glm::vec2 amin = parentRect.min + anchorMin * psize;
@@ -48,12 +50,21 @@ void Image::reflect(Reflector& r) {
 
 bool Button::Click() {
   if (!isActiveAndEnabled() || !interactable) return false;
+  ++clickCount_;
   auto handlers = onClick;  // a handler may rebind the button
   for (auto& h : handlers)
     guarded("onClick", [&] {
       if (h) h();
     });
   return true;
+}
+
+void Button::OnPointerDown(const PointerEventData&) { pressed_ = interactable; }
+
+void Button::OnPointerUp(const PointerEventData& e) {
+  bool wasPressed = pressed_;
+  pressed_ = false;
+  if (wasPressed && e.inside) Click();
 }
 
 void Button::reflect(Reflector& r) {
@@ -73,6 +84,22 @@ void Slider::setValue(float v) {
     guarded("onValueChanged", [&] {
       if (h) h(v);
     });
+}
+
+void Slider::OnPointerDown(const PointerEventData& e) {
+  dragging_ = interactable;
+  follow(e);
+}
+
+void Slider::follow(const PointerEventData& e) {
+  if (!interactable || !hasGameObject()) return;
+  auto rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) return;
+  UIRectArea r = rt->rect();
+  float width = r.size().x;
+  if (!(width > 0.0f)) return;
+  float t = std::clamp((e.position.x - r.min.x) / width, 0.0f, 1.0f);
+  setValue(minValue + t * (maxValue - minValue));
 }
 
 float Slider::normalizedValue() const {

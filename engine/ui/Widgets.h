@@ -1,6 +1,7 @@
 #pragma once
 // The retained UI model: canvases of rects laid out in a reference resolution, with texts,
-// images, buttons and sliders. The app draws it through ImGui; tests click by name.
+// images, buttons and sliders. The app draws it through ImGui; UIEventSystem turns the
+// pointer into presses, clicks and drags; tests click by name.
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -9,25 +10,22 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UIRectArea.h"
 
 namespace eng {
 
-// Screen-space rectangle in canvas units (origin top-left, y down).
-struct UIRectArea {
-  glm::vec2 min{0.0f}, max{0.0f};
-  bool contains(glm::vec2 p) const {
-    return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y;
-  }
-  glm::vec2 size() const { return max - min; }
-  glm::vec2 center() const { return (min + max) * 0.5f; }
-};
-
-// A root of UI. Everything under it with a RectTransform is laid out in its reference
-// resolution, scaled to the window by the app (match height).
+// A root of UI. Everything under it with a RectTransform is laid out in canvas units: the
+// reference resolution matched to the window's height (CanvasScaler). Canvases draw and
+// take the pointer by sortOrder, higher on top; the canvas object itself spans the canvas.
 class Canvas : public Behaviour {
  public:
   glm::vec2 referenceResolution{1920.0f, 1080.0f};
   int sortOrder = 0;
+
+  CanvasScaler scaler() const { return {referenceResolution, UIScreen::windowSize()}; }
+  glm::vec2 size() const { return scaler().canvasSize(); }  // canvas units, whole window
 };
 
 // Anchors and size relative to the parent rect, as in common UI toolkits: anchors in
@@ -70,7 +68,9 @@ class Image : public Behaviour {
   void reflect(Reflector& r) override;
 };
 
-class Button : public Behaviour {
+// Clicked by a press and a release both on the button, as on a phone: sliding off before
+// lifting the finger cancels.
+class Button : public Behaviour, public PointerHandler {
  public:
   bool interactable = true;
   // Handlers run in order; an exception in one is contained like a hook's.
@@ -78,10 +78,23 @@ class Button : public Behaviour {
   void addListener(std::function<void()> f) { onClick.push_back(std::move(f)); }
   // Click as the player would: only when active, enabled and interactable.
   bool Click();
+  // How many clicks went through, for tools that check a press landed.
+  int clickCount() const { return clickCount_; }
+  bool pressed() const { return pressed_; }  // held down by the pointer now, for drawing
   void reflect(Reflector& r) override;
+
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnPointerUp(const PointerEventData& e) override;
+  void OnDisable() override { pressed_ = false; }
+
+ private:
+  int clickCount_ = 0;
+  bool pressed_ = false;
 };
 
-class Slider : public Behaviour {
+// A horizontal slider, minimum at the left. Pressing sets the value under the pointer and
+// dragging follows it, while interactable.
+class Slider : public Behaviour, public PointerHandler {
  public:
   float minValue = 0.0f, maxValue = 1.0f;
   bool wholeNumbers = false;
@@ -93,8 +106,17 @@ class Slider : public Behaviour {
   float normalizedValue() const;
   void reflect(Reflector& r) override;
 
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnPointerDrag(const PointerEventData& e) override {
+    if (dragging_) follow(e);
+  }
+  void OnPointerUp(const PointerEventData&) override { dragging_ = false; }
+  void OnDisable() override { dragging_ = false; }
+
  private:
+  void follow(const PointerEventData& e);
   float value_ = 0.0f;
+  bool dragging_ = false;
 };
 
 // Clicks a button found by object name among the active objects (tests, scenarios).
