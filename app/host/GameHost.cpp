@@ -25,9 +25,10 @@ GameHost::GameHost(const Options& options, const std::string& prefsPath)
 
   if (options.memoryMB > 0) rt_->device().setMemoryMB(options.memoryMB);
   rt_->device().setMobile(options.mobile);
+  // Headless runs keep the null backend (it still tracks what plays); the window installs
+  // the mixer over it.
   eng::Audio::useNullBackend();
-  rt_->addFrameHook(eng::Runtime::Phase::Late,
-                    [this] { eng::Audio::update(rt_->time().unscaledDeltaTime); });
+  eng::Audio::attach(*rt_);
   rt_->scenes().setBuildList(scenes::buildList());
 }
 

@@ -186,9 +186,9 @@ Buffer makeMenuMusic() {
     int note = step == 0 ? ch.root : step == 1 ? ch.fifth : ch.root + 12;
     auto [it, fresh] = basses.try_emplace(note);
     if (fresh) it->second = bass(midiHz(note), loop.beatSeconds() * 0.85);
-    loop.place(it->second, beat, 0.5f);
+    loop.place(it->second, beat, 0.38f);
     loop.place(strums[&ch], beat + 0.5, 0.3f);
-    loop.place(beat % 2 == 0 ? k : cl, beat, beat % 2 == 0 ? 0.6f : 0.25f);
+    loop.place(beat % 2 == 0 ? k : cl, beat, beat % 2 == 0 ? 0.5f : 0.25f);
     loop.place(shaker, beat, 0.08f);
     loop.place(shaker, beat + 0.5, 0.13f);
   }
@@ -228,8 +228,8 @@ Buffer makeGameplayMusic() {
       int note = beat % 4 == 0 ? ch.root : ch.fifth;
       auto [it, fresh] = basses.try_emplace(note);
       if (fresh) it->second = bass(midiHz(note), loop.beatSeconds() * 0.9);
-      loop.place(it->second, beat, 0.55f);
-      loop.place(k, beat, 0.6f);
+      loop.place(it->second, beat, 0.45f);
+      loop.place(k, beat, 0.55f);
     } else {
       loop.place(chicks[&ch], beat, 0.35f);
       loop.place(sn, beat, 0.38f);
