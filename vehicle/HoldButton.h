@@ -1,0 +1,39 @@
+#pragma once
+// An on-screen control that counts while it is held: a pedal, a steering arrow, the
+// handbrake. A press that began on it keeps it held until the finger lifts, even if the
+// finger slides off, as drivers expect of a pedal. Hidden or disabled, it lets go.
+
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Widgets.h"
+
+namespace veh {
+
+class HoldButton : public eng::Behaviour, public eng::PointerHandler {
+ public:
+  bool held() const { return pointerHeld_ || scripted_; }
+  float value() const { return held() ? 1.0f : 0.0f; }
+
+  // Scripted input (scenarios, the autopilot): held until release().
+  void press() { scripted_ = true; }
+  void release() {
+    scripted_ = false;
+    pointerHeld_ = false;
+  }
+
+  void OnPointerDown(const eng::PointerEventData& e) override {
+    (void)e;
+    pointerHeld_ = true;
+  }
+  void OnPointerUp(const eng::PointerEventData& e) override {
+    (void)e;
+    pointerHeld_ = false;
+  }
+  void OnDisable() override { release(); }
+  void reflect(eng::Reflector& r) override;
+
+ private:
+  bool pointerHeld_ = false;
+  bool scripted_ = false;
+};
+
+}  // namespace veh
