@@ -1,0 +1,306 @@
+#include "app/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/render/ArrowTexture.h"
+#include "app/render/SceneShaders.h"
+#include "app/render/ViewMath.h"
+#include "engine/core/Log.h"
+
+namespace app {
+namespace {
+
+constexpr GLint kArrowUnit = 1;
+constexpr GLint kShadowUnit = 2;
+
+void setMat4(const ShaderProgram& p, const char* name, const glm::mat4& m) {
+  glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+void setVec3(const ShaderProgram& p, const char* name, const glm::vec3& v) {
+  glUniform3fv(p.uniform(name), 1, glm::value_ptr(v));
+}
+
+gl::Sampler shadowSampler(GLenum filter) {
+  gl::Sampler s = gl::makeSampler();
+  glSamplerParameteri(s.id(), GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+  glSamplerParameteri(s.id(), GL_TEXTURE_MAG_FILTER, static_cast<GLint>(filter));
+  glSamplerParameteri(s.id(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(s.id(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(s.id(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glSamplerParameteri(s.id(), GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  return s;
+}
+
+}  // namespace
+
+struct Renderer::Programs {
+  ShaderProgram lit, unlit, arrow, water, shadow, sky;
+  const ShaderProgram& forMaterial(MaterialId m) const {
+    switch (m) {
+      case MaterialId::Unlit:
+        return unlit;
+      case MaterialId::Arrow:
+        return arrow;
+      case MaterialId::Water:
+        return water;
+      default:
+        return lit;
+    }
+  }
+};
+
+std::unique_ptr<Renderer> Renderer::create(int shadowMapSize) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  if (!r->init(shadowMapSize)) return nullptr;
+  return r;
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::init(int shadowMapSize) {
+  auto lit = ShaderProgram::build("lit", shaders::kInstancedVertex, shaders::kLitFragment);
+  auto unlit = ShaderProgram::build("unlit", shaders::kInstancedVertex, shaders::kUnlitFragment);
+  auto arrow = ShaderProgram::build("arrow", shaders::kInstancedVertex, shaders::kArrowFragment);
+  auto water = ShaderProgram::build("water", shaders::kInstancedVertex, shaders::kWaterFragment);
+  auto shadow = ShaderProgram::build("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
+  auto sky = ShaderProgram::build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  if (!lit || !unlit || !arrow || !water || !shadow || !sky) return false;
+  programs_ =
+      std::make_unique<Programs>(Programs{std::move(*lit), std::move(*unlit), std::move(*arrow),
+                                          std::move(*water), std::move(*shadow), std::move(*sky)});
+
+  instanceBuffer_ = gl::makeBuffer();
+  meshes_.emplace(instanceBuffer_.id());
+  emptyVao_ = gl::makeVertexArray();
+
+  ImageRgba arrowImage = makeArrowTexture(128);
+  arrowTexture_ = gl::makeTexture();
+  glBindTexture(GL_TEXTURE_2D, arrowTexture_.id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, arrowImage.width, arrowImage.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, arrowImage.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  shadowSize_ = std::clamp(shadowMapSize, 256, std::max(maxSize, 256));
+  shadowMap_ = gl::makeTexture();
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  hardSampler_ = shadowSampler(GL_NEAREST);
+  softSampler_ = shadowSampler(GL_LINEAR);
+
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  shadowFbo_ = gl::makeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_.id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.id(), 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  if (!complete) {
+    // Still a usable renderer: it just draws no shadows.
+    eng::Log::error("Shadow map framebuffer is incomplete; shadows are off");
+    shadowFbo_.reset();
+  }
+
+  for (const ShaderProgram* p : {&programs_->lit, &programs_->unlit, &programs_->arrow}) {
+    p->use();
+    glUniform1i(p->uniform("uShadowMap"), kShadowUnit);
+    glUniform1i(p->uniform("uTexture"), kArrowUnit);
+  }
+  glUseProgram(0);
+  if (GLenum err = glGetError(); err != GL_NO_ERROR)
+    eng::Log::error("GL error " + std::to_string(err) + " while setting up the renderer");
+  return true;
+}
+
+RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
+  RenderStats stats;
+  stats.items = static_cast<int>(frame.items.size());
+  if (size.x <= 0 || size.y <= 0) {
+    stats_ = stats;
+    return stats;
+  }
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+  const glm::mat4 viewProj = cameraProjection(frame.camera, aspect) * cameraView(frame.camera);
+  const bool shadows = frame.light.shadows != ShadowMode::None && shadowFbo_;
+  ShadowFit fit;
+  if (shadows) fit = fitShadow(frame.camera, aspect, frame.light, shadowSize_);
+
+  batcher_.build(frame, viewProj, shadows ? &fit.viewProj : nullptr, meshes_->radii());
+  const auto& instances = batcher_.instances();
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
+  if (!instances.empty())
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+                 instances.data(), GL_STREAM_DRAW);
+
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+  if (shadows) {
+    drawShadowPass(batcher_, fit.viewProj);
+    stats.drawCalls += static_cast<int>(batcher_.shadow().size());
+    for (const Batch& b : batcher_.shadow())
+      stats.triangles += static_cast<int64_t>(meshes_->triangles(b.mesh)) * b.count;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  }
+
+  glViewport(0, 0, size.x, size.y);
+  glm::vec3 clear = frame.fog.enabled ? frame.fog.color : frame.sky.horizon;
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClearDepthf(1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  // Shared uniforms of the instanced materials.
+  const FogConstants fog = fogConstants(frame.fog, frame.camera.farClip);
+  const glm::vec3 toLight = glm::length(frame.light.direction) > 1e-6f
+                                ? -glm::normalize(frame.light.direction)
+                                : glm::vec3(0.0f, 1.0f, 0.0f);
+  const float shadowEnd = std::min(frame.light.shadowDistance, frame.camera.farClip);
+  for (const ShaderProgram* p :
+       {&programs_->lit, &programs_->unlit, &programs_->arrow, &programs_->water}) {
+    p->use();
+    setMat4(*p, "uViewProj", viewProj);
+    setVec3(*p, "uCameraPos", frame.camera.position);
+    setVec3(*p, "uFogColor", frame.fog.color);
+    glUniform2f(p->uniform("uFog"), fog.k, fog.norm);
+  }
+  const ShaderProgram& water = programs_->water;
+  water.use();
+  setVec3(water, "uToLight", toLight);
+  setVec3(water, "uLightColor", frame.light.color);
+  setVec3(water, "uAmbient", frame.light.ambient);
+  setVec3(water, "uSkyColor", glm::mix(frame.sky.horizon, frame.sky.zenith, 0.35f));
+
+  const ShaderProgram& lit = programs_->lit;
+  lit.use();
+  setMat4(lit, "uShadowTexture", fit.texture);
+  glUniform1f(lit.uniform("uNormalOffset"), shadows ? fit.texelWorld * 1.5f : 0.0f);
+  setVec3(lit, "uToLight", toLight);
+  setVec3(lit, "uLightColor", frame.light.color);
+  setVec3(lit, "uAmbient", frame.light.ambient);
+  int mode = !shadows ? 0 : frame.light.shadows == ShadowMode::Hard ? 1 : 2;
+  glUniform1i(lit.uniform("uShadowMode"), mode);
+  glUniform1f(lit.uniform("uShadowStrength"), std::clamp(frame.light.shadowStrength, 0.0f, 1.0f));
+  glUniform1f(lit.uniform("uShadowFadeStart"), shadowEnd * 0.8f);
+  glUniform1f(lit.uniform("uShadowFadeEnd"), shadowEnd);
+  float texel = 1.0f / static_cast<float>(shadowSize_);
+  glUniform2f(lit.uniform("uShadowTexel"), texel, texel);
+
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
+  glBindSampler(kShadowUnit, mode == 1 ? hardSampler_.id() : softSampler_.id());
+  glActiveTexture(GL_TEXTURE0 + kArrowUnit);
+  glBindTexture(GL_TEXTURE_2D, arrowTexture_.id());
+  glActiveTexture(GL_TEXTURE0);
+
+  // Our meshes are wound for a right-handed eye; the world is left-handed, so on screen
+  // their front faces turn clockwise.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LESS);
+  drawBatches(batcher_.opaque(), stats);
+
+  drawSky(frame, viewProj, stats);
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  drawBatches(batcher_.blended(), stats);
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glBindSampler(kShadowUnit, 0);
+  glUseProgram(0);
+  stats.batches = static_cast<int>(batcher_.opaque().size() + batcher_.blended().size() +
+                                   batcher_.shadow().size());
+  stats_ = stats;
+  return stats;
+}
+
+void Renderer::drawShadowPass(const Batcher& batches, const glm::mat4& lightViewProj) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_.id());
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glClearDepthf(1.0f);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDepthFunc(GL_LESS);
+  // Both faces: open planks and planes cast too; the offset pushes depth past the surface.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  programs_->shadow.use();
+  setMat4(programs_->shadow, "uLightViewProj", lightViewProj);
+  for (const Batch& b : batches.shadow()) {
+    meshes_->bind(b.mesh, b.first);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, meshes_->vertexCount(b.mesh),
+                          static_cast<GLsizei>(b.count));
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::drawBatches(const std::vector<Batch>& batches, RenderStats& stats) {
+  const ShaderProgram* current = nullptr;
+  for (const Batch& b : batches) {
+    const ShaderProgram& p = programs_->forMaterial(b.material);
+    if (&p != current) {
+      p.use();
+      current = &p;
+    }
+    meshes_->bind(b.mesh, b.first);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, meshes_->vertexCount(b.mesh),
+                          static_cast<GLsizei>(b.count));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int64_t>(meshes_->triangles(b.mesh)) * b.count;
+  }
+}
+
+void Renderer::drawSky(const RenderFrame& frame, const glm::mat4& viewProj, RenderStats& stats) {
+  const ShaderProgram& sky = programs_->sky;
+  sky.use();
+  setMat4(sky, "uInvViewProj", glm::inverse(viewProj));
+  setVec3(sky, "uCameraPos", frame.camera.position);
+  setVec3(sky, "uHorizon", frame.sky.horizon);
+  setVec3(sky, "uZenith", frame.sky.zenith);
+  setVec3(sky, "uFogColor", frame.fog.color);
+  glUniform1f(sky.uniform("uFogAmount"), frame.fog.enabled ? 1.0f : 0.0f);
+  glm::vec3 toLight = glm::length(frame.light.direction) > 1e-6f
+                          ? -glm::normalize(frame.light.direction)
+                          : glm::vec3(0.0f, 1.0f, 0.0f);
+  setVec3(sky, "uToLight", toLight);
+  setVec3(sky, "uSunColor", frame.light.color);
+  glUniform1f(sky.uniform("uSun"), frame.sky.sun ? 1.0f : 0.0f);
+  // Only where nothing was drawn: the sky sits exactly on the far plane.
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyVao_.id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  ++stats.drawCalls;
+  stats.triangles += 1;
+}
+
+}  // namespace app

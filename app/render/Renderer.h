@@ -1,0 +1,52 @@
+#pragma once
+// Draws a RenderFrame with OpenGL ES 3.0: shadow map, opaque batches, sky, blended batches.
+// Every batch is one instanced draw, so the draw count follows the number of distinct
+// (material, mesh) pairs in view, not the number of items.
+
+#include <memory>
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "app/render/Batcher.h"
+#include "app/render/GlObjects.h"
+#include "app/render/MeshLibrary.h"
+#include "app/render/RenderFrame.h"
+#include "app/render/ShaderProgram.h"
+
+namespace app {
+
+class Renderer {
+ public:
+  // Null, with an error line, when a shader fails to build. The GL context must be current
+  // for the renderer's whole life.
+  static std::unique_ptr<Renderer> create(int shadowMapSize = 2048);
+  ~Renderer();
+
+  // Draws into the framebuffer bound now, over a viewport of `size` pixels.
+  RenderStats render(const RenderFrame& frame, glm::ivec2 size);
+  const RenderStats& lastStats() const { return stats_; }
+  int shadowMapSize() const { return shadowSize_; }
+
+ private:
+  Renderer() = default;
+  struct Programs;
+  bool init(int shadowMapSize);
+  void drawShadowPass(const Batcher& batches, const glm::mat4& lightViewProj);
+  void drawBatches(const std::vector<Batch>& batches, RenderStats& stats);
+  void drawSky(const RenderFrame& frame, const glm::mat4& viewProj, RenderStats& stats);
+
+  std::unique_ptr<Programs> programs_;
+  gl::Buffer instanceBuffer_;
+  std::optional<MeshLibrary> meshes_;
+  gl::Texture arrowTexture_;
+  gl::Texture shadowMap_;
+  gl::Framebuffer shadowFbo_;
+  gl::Sampler hardSampler_, softSampler_;
+  gl::VertexArray emptyVao_;
+  int shadowSize_ = 0;
+  Batcher batcher_;
+  RenderStats stats_;
+};
+
+}  // namespace app

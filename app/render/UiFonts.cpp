@@ -1,0 +1,98 @@
+#include "app/render/UiFonts.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "app/render/UiRenderer.h"
+#include "engine/core/Log.h"
+
+namespace app {
+namespace {
+
+std::vector<unsigned char> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    eng::Log::error("UI font " + path + ": cannot open the file; using the built-in font");
+    return {};
+  }
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  if (data.size() < 12) {
+    eng::Log::error("UI font " + path + ": the file is too short to be a font");
+    return {};
+  }
+  return data;
+}
+
+// Basic Latin and Latin-1: every text the game shows, at a quarter of a full atlas.
+const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2022, 0x2022, 0x2026, 0x2026, 0};
+
+constexpr float kMinPixels = 6.0f;
+
+}  // namespace
+
+UiFonts::UiFonts(FontFiles files) : files_(std::move(files)) {
+  regularData_ = readFile(files_.regular);
+  boldData_ = readFile(files_.bold);
+  if (boldData_.empty()) boldData_ = regularData_;
+}
+
+void UiFonts::build(ImFontAtlas& atlas, float displayHeight) {
+  scale_ = std::max(displayHeight, 1.0f) / kReferenceHeight;
+  // Baked in steps, so dragging the window's edge does not rebake every frame, and no larger
+  // than twice the reference, so the atlas fits the 4096 texels every ES 3.0 phone takes.
+  // font() then hands out the nearest baked size.
+  float bake = std::clamp(std::round(scale_ * 16.0f) / 16.0f, 1.0f / 16.0f, 2.0f);
+  if (texture_ && bake == bakedScale_) return;
+  bakedScale_ = bake;
+  atlas.Clear();
+  loaded_.clear();
+  for (float ref : kReferenceSizes) {
+    float px = std::max(std::round(ref * bake), kMinPixels);
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+      auto& data = style == FontStyle::Bold ? boldData_ : regularData_;
+      ImFont* f = nullptr;
+      if (!data.empty()) {
+        ImFontConfig cfg;
+        cfg.FontDataOwnedByAtlas = false;
+        cfg.OversampleH = 1;
+        cfg.OversampleV = 1;
+        cfg.PixelSnapH = true;
+        f = atlas.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), px, &cfg,
+                                       kGlyphs);
+      } else {
+        ImFontConfig cfg;
+        cfg.SizePixels = px;
+        f = atlas.AddFontDefault(&cfg);
+      }
+      if (f) loaded_.push_back({px, style, f});
+    }
+  }
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
+  texture_ = UiRenderer::makeAlphaTexture(w, h, pixels);
+  atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(texture_.id())));
+  // The CPU copy is not needed once the texture is up.
+  atlas.ClearTexData();
+}
+
+ImFont* UiFonts::font(float pixels, FontStyle style) const {
+  ImFont* best = nullptr;
+  float bestDiff = 0.0f;
+  for (const auto& l : loaded_) {
+    if (l.style != style) continue;
+    float diff = std::fabs(l.pixels - pixels);
+    if (!best || diff < bestDiff) {
+      best = l.font;
+      bestDiff = diff;
+    }
+  }
+  return best;
+}
+
+}  // namespace app

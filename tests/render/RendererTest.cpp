@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "app/render/PngWriter.h"
+#include "app/render/ViewMath.h"
+#include "tests/render/SharedRig.h"
+
+namespace {
+
+using app::ShadowMode;
+
+constexpr glm::ivec2 kSize{320, 180};
+
+struct Rgb {
+  int r, g, b;
+  int sum() const { return r + g + b; }
+};
+
+Rgb pixelAt(const app::ImageRgba& img, glm::vec2 p) {
+  const uint8_t* px = img.at(static_cast<int>(p.x), static_cast<int>(p.y));
+  return {px[0], px[1], px[2]};
+}
+
+glm::vec2 onScreen(const app::RenderFrame& f, glm::vec3 world) {
+  auto p = app::projectToScreen(f.camera, kSize, world);
+  EXPECT_GT(p.depth, 0);
+  EXPECT_GE(p.pixel.x, 0);
+  EXPECT_LT(p.pixel.x, kSize.x);
+  EXPECT_GE(p.pixel.y, 0);
+  EXPECT_LT(p.pixel.y, kSize.y);
+  return p.pixel;
+}
+
+app::ImageRgba renderDemo(const demo::DemoOptions& o, bool ui = false,
+                          app::RenderStats* stats = nullptr) {
+  demo::DemoRig::UiDraw draw;
+  if (ui) draw = [](app::UiContext& c) { demo::drawDemoUi(c); };
+  return demo::sharedRig()->render(demo::buildDemoFrame(o), kSize, draw, stats);
+}
+
+TEST(Renderer, DemoScreenshotIsWrittenAsAPng) {
+  FT_REQUIRE_GL();
+  app::RenderStats stats;
+  app::ImageRgba img = renderDemo({}, true, &stats);
+  ASSERT_EQ(img.width, kSize.x);
+  ASSERT_EQ(img.height, kSize.y);
+  auto path = std::filesystem::temp_directory_path() / "render_test_demo.png";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(app::writePng(path.string(), img));
+  int w = 0, h = 0, n = 0;
+  unsigned char* back = stbi_load(path.string().c_str(), &w, &h, &n, 4);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(w, kSize.x);
+  EXPECT_EQ(h, kSize.y);
+  EXPECT_EQ(std::memcmp(back, img.pixels.data(), img.pixels.size()), 0);
+  stbi_image_free(back);
+  EXPECT_GT(stats.drawCalls, 3);
+  EXPECT_GT(stats.triangles, 100);
+  std::filesystem::remove(path);
+}
+
+TEST(Renderer, SkyAndGroundLookLikeSkyAndGround) {
+  FT_REQUIRE_GL();
+  app::RenderFrame f = demo::buildDemoFrame();
+  app::ImageRgba img = renderDemo({});
+  Rgb sky = pixelAt(img, {kSize.x * 0.25f, 2});
+  Rgb ground = pixelAt(img, onScreen(f, demo::demoGroundProbe()));
+  EXPECT_GT(sky.b, sky.r);        // blue
+  EXPECT_GT(ground.g, ground.r);  // green
+  EXPECT_GT(ground.g, ground.b);
+  EXPECT_GT(std::abs(sky.b - ground.b) + std::abs(sky.g - ground.g), 60);
+}
+
+TEST(Renderer, ShadowModeChangesTheGroundUnderATree) {
+  FT_REQUIRE_GL();
+  app::RenderFrame f = demo::buildDemoFrame();
+  glm::vec2 under = onScreen(f, demo::demoShadowProbe());
+  glm::vec2 open = onScreen(f, demo::demoGroundProbe());
+  app::ImageRgba none = renderDemo({ShadowMode::None});
+  app::ImageRgba hard = renderDemo({ShadowMode::Hard});
+  app::ImageRgba soft = renderDemo({ShadowMode::Soft});
+  EXPECT_LT(pixelAt(hard, under).sum() + 60, pixelAt(none, under).sum());
+  EXPECT_LT(pixelAt(soft, under).sum() + 60, pixelAt(none, under).sum());
+  // Sunlit ground stays as it was.
+  EXPECT_NEAR(pixelAt(soft, open).sum(), pixelAt(none, open).sum(), 6);
+  EXPECT_NE(hard.pixels, soft.pixels);  // the filtered edge differs from the single tap
+}
+
+TEST(Renderer, ArrowTextureScrollsWithItsOffset) {
+  FT_REQUIRE_GL();
+  app::RenderFrame f = demo::buildDemoFrame();
+  const app::RenderItem* arrow = nullptr;
+  for (const auto& it : f.items)
+    if (it.material == app::MaterialId::Arrow) arrow = &it;
+  ASSERT_NE(arrow, nullptr);
+  glm::vec2 at = onScreen(f, glm::vec3(arrow->model[3]));
+  app::ImageRgba a = renderDemo({ShadowMode::Soft, 0.0f});
+  app::ImageRgba b = renderDemo({ShadowMode::Soft, 0.5f});  // half a chevron along
+  app::ImageRgba c = renderDemo({ShadowMode::Soft, 1.0f});  // one whole texture width
+  int changed = 0, back = 0;
+  for (int dy = -6; dy <= 6; ++dy)
+    for (int dx = -6; dx <= 6; ++dx) {
+      glm::vec2 p = at + glm::vec2(dx, dy);
+      if (std::abs(pixelAt(a, p).sum() - pixelAt(b, p).sum()) > 30) ++changed;
+      if (std::abs(pixelAt(a, p).sum() - pixelAt(c, p).sum()) > 6) ++back;
+    }
+  EXPECT_GT(changed, 10);
+  EXPECT_EQ(back, 0);  // the texture repeats: a whole width brings the same picture back
+}
+
+TEST(Renderer, TwoThousandItemsStayUnderAHundredAndFiftyDrawCalls) {
+  FT_REQUIRE_GL();
+  app::RenderStats stats;
+  demo::sharedRig()->render(demo::buildBusyFarm(2000), kSize, {}, &stats);
+  EXPECT_EQ(stats.items, 2000);
+  EXPECT_LE(stats.drawCalls, 150);
+  EXPECT_GT(stats.triangles, 2000);
+  EXPECT_EQ(demo::sharedRig()->renderer().lastStats().drawCalls, stats.drawCalls);
+}
+
+TEST(Renderer, AnEmptyFrameIsAllSky) {
+  FT_REQUIRE_GL();
+  app::RenderFrame f;
+  f.camera.rotation = glm::angleAxis(glm::radians(-30.0f), glm::vec3(1, 0, 0));  // look up
+  app::RenderStats stats;
+  app::ImageRgba img = demo::sharedRig()->render(f, kSize, {}, &stats);
+  EXPECT_EQ(stats.drawCalls, 1);
+  Rgb top = pixelAt(img, {160, 1}), bottom = pixelAt(img, {160, 178});
+  EXPECT_GT(top.b, top.r);
+  EXPECT_LT(top.sum(), bottom.sum());  // deeper blue overhead, paler towards the horizon
+}
+
+}  // namespace

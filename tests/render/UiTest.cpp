@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include "tests/render/SharedRig.h"
+
+namespace {
+
+TEST(UiFonts, FontsScaleWithTheWindowHeight) {
+  FT_REQUIRE_GL();
+  app::UiContext& ui = demo::sharedRig()->ui();
+  for (int height : {1080, 540}) {
+    ui.beginFrame({}, {height * 16 / 9, height}, 1.0f / 60);
+    ImFont* big = ui.scaledFont(96, app::FontStyle::Bold);
+    ImFont* body = ui.scaledFont(32);
+    ASSERT_NE(big, nullptr);
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(big->FontSize, 96.0f * height / 1080, 1.0f);
+    EXPECT_NEAR(body->FontSize, 32.0f * height / 1080, 1.0f);
+    EXPECT_NE(ui.font(body->FontSize, app::FontStyle::Bold), body);  // bold is its own face
+    EXPECT_EQ(ui.font(body->FontSize + 0.4f), body);                 // nearest size
+    ui.endFrame();
+  }
+}
+
+TEST(UiFonts, HugeScreensStillGetAnAtlasEveryPhoneCanHold) {
+  FT_REQUIRE_GL();
+  app::UiContext& ui = demo::sharedRig()->ui();
+  ui.beginFrame({}, {5120, 2880}, 1.0f / 60);
+  const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  EXPECT_LE(atlas->TexWidth, 4096);
+  EXPECT_LE(atlas->TexHeight, 4096);
+  EXPECT_NE(ui.scaledFont(96, app::FontStyle::Bold), nullptr);
+  ui.endFrame();
+}
+
+TEST(UiFonts, AMissingFontFileFallsBackWithAnError) {
+  FT_REQUIRE_GL();
+  eng::Log::clear();
+  app::FontFiles files{"/nonexistent/Regular.ttf", "/nonexistent/Bold.ttf"};
+  auto ui = app::UiContext::create(files);
+  ASSERT_NE(ui, nullptr);
+  EXPECT_TRUE(eng::Log::contains("/nonexistent/Regular.ttf"));
+  ui->beginFrame({}, {640, 360}, 1.0f / 60);
+  EXPECT_NE(ui->scaledFont(32), nullptr);
+  ImGui::GetForegroundDrawList()->AddText(ImVec2(10, 10), IM_COL32_WHITE, "still drawn");
+  EXPECT_GT(ui->endFrame().drawCalls, 0);
+}
+
+TEST(UiContext, AQuickTapOnAButtonClicksItOnce) {
+  FT_REQUIRE_GL();
+  app::UiContext& ui = demo::sharedRig()->ui();
+  const glm::ivec2 size{640, 360};
+  app::PlatformEvents ev;
+  ev.pointer.position = {320, 360 - 150 * 360 / 1080.0f};  // the Play button's centre
+  int clicks = 0;
+  for (int frame = 0; frame < 4; ++frame) {
+    // Down and up inside the second frame, as a fast finger does.
+    ev.pointer.fromTouch = true;
+    ev.pointer.button = {false, frame == 1, frame == 1};
+    ui.beginFrame(ev, size, 1.0f / 60);
+    if (demo::drawDemoUi(ui)) ++clicks;
+    ui.endFrame();
+  }
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiContext, TheUiPassCountsItsDrawCalls) {
+  FT_REQUIRE_GL();
+  app::RenderStats stats;
+  app::RenderFrame empty;
+  app::RenderStats sceneOnly;
+  demo::sharedRig()->render(empty, {320, 180}, {}, &sceneOnly);
+  demo::sharedRig()->render(
+      empty, {320, 180}, [](app::UiContext& c) { demo::drawDemoUi(c); }, &stats);
+  EXPECT_GT(stats.drawCalls, sceneOnly.drawCalls);
+  EXPECT_GT(stats.triangles, sceneOnly.triangles + 50);
+}
+
+}  // namespace
