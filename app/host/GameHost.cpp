@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/OpenPrefs.h"
 #include "engine/prefs/Prefs.h"
+#include "game/state/PrefsKeys.h"
 #include "scenes/BuildList.h"
 
 namespace app {
@@ -37,8 +38,15 @@ GameHost::~GameHost() {
   if (prefs_) prefs_->checkpoint();
 }
 
-bool GameHost::start(const std::string& scene) {
+bool GameHost::start(const std::string& requested) {
   auto& sm = rt_->scenes();
+  std::string scene = requested;
+  if (options_.mode) {
+    prefs_->setInt(game::keys::Mode, *options_.mode);
+    prefs_->setInt(game::keys::levelno, options_.level.value_or(0));
+    prefs_->setInt(game::keys::vehicle, options_.truck.value_or(0));
+    if (scene.empty()) scene = "gp";
+  }
   int index = -1;
   if (scene.empty()) {
     index = 0;

@@ -20,6 +20,9 @@ const char* usageText() {
          "  --seed N              seed for everything random\n"
          "  --scenario FILE       run a JSON scenario headless and report each step\n"
          "  --autoplay            let the autopilot play (headless or in the window)\n"
+         "  --mode M --level L [--truck T]\n"
+         "                        start level L (from 0) of mode M (1 Milk, 2 Animal) with\n"
+         "                        truck T (from 0), straight into the gameplay scene\n"
          "  --size WxH            window size (default 1280x720)\n"
          "  --fullscreen          start fullscreen (F11 toggles)\n"
          "  --help                this text\n";
@@ -94,6 +97,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "--at must not be negative";
         return std::nullopt;
       }
+    } else if (a == "--mode" || a == "--level" || a == "--truck") {
+      int v = 0;
+      if (!intValue(v, "a number", 0)) return std::nullopt;
+      (a == "--mode" ? o.mode : a == "--level" ? o.level : o.truck) = v;
     } else if (a == "--memory-mb") {
       if (!intValue(o.memoryMB, "a number of megabytes", 1)) return std::nullopt;
     } else if (a == "--frames") {
@@ -118,6 +125,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
   }
   if (o.scenario) o.headless = true;
+  if ((o.level || o.truck) && !o.mode) {
+    error = "--level and --truck need --mode";
+    return std::nullopt;
+  }
   return o;
 }
 

@@ -19,6 +19,8 @@ struct Options {
   unsigned seed = 1;
   std::optional<std::string> scenario;
   bool autoplay = false;
+  // Start a level directly: writes "Mode", "levelno" and "vehicle", then opens "gp".
+  std::optional<int> mode, level, truck;
   int width = 1280, height = 720;
   bool fullscreen = false;
   bool help = false;
