@@ -264,7 +264,9 @@ struct BadFile {
 class BadSettingsFile : public AdsFixture, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadSettingsFile, ErrorLineNamesFileAndField) {
-  const std::string path = ::testing::TempDir() + "ads_bad_settings.json";
+  // One file per case: CTest runs the cases as parallel processes.
+  const std::string path = ::testing::TempDir() + "ads_bad_settings_" +
+                           std::to_string(::getpid()) + ".json";
   std::ofstream(path) << GetParam().text;
   auto s = game::AdSettings::fromFile(path);
   bool named = false;
