@@ -60,7 +60,8 @@ void MouseOrbitImproved::LateUpdate() {
   y -= verticalAxis() * ySpeed * 0.02f;
   y = ClampAngle(y, yMinLimit, yMaxLimit);
   const glm::quat rotation = eng::eulerDegrees({y, x, 0.0f});
-  const glm::vec3 position = circled->transform().position() + rotation * glm::vec3(0, 0, -distance);
+  const glm::vec3 position =
+      circled->transform().position() + rotation * glm::vec3(0, 0, -distance);
   transform().setRotation(rotation);
   transform().setPosition(position);
 }
