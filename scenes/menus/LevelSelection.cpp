@@ -1,13 +1,123 @@
-// Stand-in until the screen is built: an empty scene with a title.
-#include "engine/ui/Widgets.h"
+// Level selection: the grid of the chosen mode (10 Milk levels, 5 Animal levels), a lock
+// over each level beyond the player's progress that offers the level for a video, Back, and
+// the loading screen that brings in the gameplay scene.
+#include "game/menus/LevelSelection.h"
+#include "engine/audio/ClipNames.h"
+#include "game/menus/SceneLoader.h"
+#include "game/state/Modes.h"
 #include "scenes/BuildList.h"
+#include "scenes/menus/MenuBackdrop.h"
+#include "scenes/menus/MenuScene.h"
+#include "scenes/menus/MenuWidgets.h"
 
 namespace scenes {
 
+namespace {
+
+using ui::Place;
+namespace colour = ui::colour;
+namespace anchor = ui::anchor;
+
+struct Grid {
+  const char* prefix;  // object names: <prefix>LevelBtn<i>, <prefix>Lock<i>
+  const char* title;
+  int count;
+  int perRow;
+  glm::vec4 tint;
+};
+
+// One panel of level buttons with a lock button over each; returns the locks in level order.
+std::vector<eng::Ref<eng::GameObject>> levelPanel(eng::GameObject& canvas, const std::string& name,
+                                                  const Grid& g,
+                                                  const eng::Ref<game::LevelSelection>& screen) {
+  auto panel = ui::rect(canvas, name, {{0, 60}, {1500, 760}});
+  ui::label(*panel, "ModeTitle", g.title, {{0, -330}, {1000, 100}}, 72, colour::yellow);
+  std::vector<eng::Ref<eng::GameObject>> locks;
+  const int rows = (g.count + g.perRow - 1) / g.perRow;
+  for (int i = 0; i < g.count; ++i) {
+    const int row = i / g.perRow, col = i % g.perRow;
+    const float x = (static_cast<float>(col) - (g.perRow - 1) * 0.5f) * 270.0f;
+    const float y = (static_cast<float>(row) - (rows - 1) * 0.5f) * 270.0f + 40.0f;
+    auto level =
+        ui::button(*panel, std::string(g.prefix) + "LevelBtn" + std::to_string(i),
+                   {{x, y}, {230, 230}}, {std::to_string(i + 1), "", g.tint, 100, 48}, [screen, i] {
+                     if (auto* p = screen.get()) p->Level(i);
+                   });
+    ui::icon(level->gameObject(), "Star", "star", {{0, 78}, {56, 56}}, colour::yellow);
+    // The lock lies over the level button and takes its taps: play once for a video.
+    auto lock =
+        ui::button(level->gameObject(), std::string(g.prefix) + "Lock" + std::to_string(i),
+                   {{0, 0}, {230, 230}}, {"", "", {0.1f, 0.1f, 0.15f, 0.72f}, 40, 48}, [screen, i] {
+                     if (auto* p = screen.get()) p->WatchVideoToPlay(i);
+                   });
+    ui::icon(lock->gameObject(), "LockIcon", "lock", {{0, -22}, {110, 110}}, colour::yellow);
+    ui::icon(lock->gameObject(), "VideoIcon", "video", {{0, 68}, {64, 64}}, colour::white);
+    locks.push_back(lock->gameObject().shared_from_this());
+  }
+  return locks;
+}
+
+// The loading screen: covers the grid, loads "gp" and waits for a tap.
+std::shared_ptr<eng::GameObject> loadingScreen(eng::GameObject& canvas) {
+  auto screen = ui::fill(canvas, "loading_img");
+  auto bg = screen->AddComponent<eng::Image>();
+  bg->color = colour::sky;
+  bg->cornerRadius = 0.0f;
+  bg->raycastTarget = true;
+  ui::panel(*screen, "Hill", {{0, 130}, {2600, 520}, anchor::bottom}, colour::grass, 260);
+  ui::label(*screen, "Title", "FARM TRUCK", {{0, -300}, {1400, 180}}, 130, colour::yellow);
+
+  auto picture = ui::rect(*screen, "loadingImg", {{0, 40}, {900, 420}});
+  ui::icon(*picture, "Truck", "truck", {{0, -40}, {320, 220}}, colour::red);
+  ui::label(*picture, "Loading", "LOADING...", {{0, 140}, {800, 110}}, 76);
+
+  auto loader = screen->AddComponent<game::SceneLoader>();
+  eng::Ref<game::SceneLoader> ref = loader;
+  auto tap = ui::button(*screen, "LoadingTapToContinue", {{0, 260}, {760, 150}},
+                        {"TAP TO CONTINUE", "play", colour::green, 60}, [ref] {
+                          if (auto* p = ref.get()) p->TabToContinue();
+                        });
+  tap->gameObject().SetActive(false);
+  loader->loadingImg = picture;
+  loader->tapToContinueBtn = tap->gameObject().shared_from_this();
+  screen->SetActive(false);
+  return screen;
+}
+
+}  // namespace
+
 void buildLevelSelection(eng::Scene& s) {
-  auto canvas = s.CreateObject("Canvas");
-  canvas->AddComponent<eng::Canvas>();
-  canvas->AddComponent<eng::Text>()->text = "LevelSelection";
+  beginMenuScene(s);
+  buildMenuBackdrop(s, {{-6.0f, 3.0f, 10.0f}, {2.0f, 2.0f, -6.0f}, 50.0f});
+
+  auto click = addSource(s, "ClickSound", "", false);
+  auto music = addSource(s, "MenuMusic", eng::clips::kMenuMusic, true);
+
+  auto canvas = ui::canvas(s, "LevelCanvas");
+  auto screen = canvas->AddComponent<game::LevelSelection>();
+  screen->click_audio_source = click;
+  screen->click_audio_clip = eng::clips::kClick;
+  screen->mmSound = music;
+  eng::Ref<game::LevelSelection> ref = screen;
+
+  ui::button(*canvas, "Back_Button", {{110, 100}, {130, 130}, anchor::topLeft},
+             {"", "back", colour::red, 48, 65}, [ref] {
+               if (auto* p = ref.get()) p->Back_Button();
+             });
+  ui::label(*canvas, "Title", "SELECT LEVEL", {{0, 100}, {1000, 120}, anchor::top}, 84,
+            colour::yellow);
+
+  // Both panels start hidden: the screen shows the one of the stored mode.
+  const Grid milk{"Milk", "MILK MODE", game::kMilkLevelCount, 5, colour::blue};
+  const Grid animal{"Animal", "ANIMAL MODE", game::kAnimalLevelCount, 5, colour::orange};
+  screen->Levels_lock_button_mode1 = levelPanel(*canvas, "MilkLevel", milk, ref);
+  screen->Levels_lock_button_mode2 = levelPanel(*canvas, "AnimalLevel", animal, ref);
+  screen->MilkLevel = canvas->findChild("MilkLevel");
+  screen->AnimalLevel = canvas->findChild("AnimalLevel");
+  screen->MilkLevel->SetActive(false);
+  screen->AnimalLevel->SetActive(false);
+
+  screen->loading_img = loadingScreen(*canvas);
 }
 
 }  // namespace scenes

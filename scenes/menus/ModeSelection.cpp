@@ -1,13 +1,63 @@
-// Stand-in until the screen is built: an empty scene with a title.
-#include "engine/ui/Widgets.h"
+// Mode selection: two big cards, Milk mode and Animal mode, and Back.
+#include "game/menus/Modeselection.h"
+#include "engine/audio/ClipNames.h"
+#include "game/state/Modes.h"
 #include "scenes/BuildList.h"
+#include "scenes/menus/MenuBackdrop.h"
+#include "scenes/menus/MenuScene.h"
+#include "scenes/menus/MenuWidgets.h"
 
 namespace scenes {
 
+namespace {
+
+namespace colour = ui::colour;
+namespace anchor = ui::anchor;
+
+// A mode card: the whole card is the button.
+void modeCard(eng::GameObject& canvas, const std::string& name, float x, const char* title,
+              const char* iconName, const std::string& levels, glm::vec4 tint,
+              std::function<void()> onClick) {
+  auto card =
+      ui::button(canvas, name, {{x, 40}, {640, 680}}, {"", "", tint, 60, 60}, std::move(onClick));
+  auto& go = card->gameObject();
+  ui::panel(go, "Picture", {{0, -110}, {560, 340}}, {1, 1, 1, 0.85f}, 40);
+  ui::icon(go, "Icon", iconName, {{0, -110}, {280, 280}}, tint);
+  ui::label(go, "Title", title, {{0, 140}, {600, 110}}, 80);
+  ui::label(go, "Levels", levels, {{0, 235}, {600, 70}}, 46, colour::cream);
+}
+
+}  // namespace
+
 void buildModeSelection(eng::Scene& s) {
-  auto canvas = s.CreateObject("Canvas");
-  canvas->AddComponent<eng::Canvas>();
-  canvas->AddComponent<eng::Text>()->text = "ModeSelection";
+  beginMenuScene(s);
+  buildMenuBackdrop(s, {{6.0f, 3.0f, 10.0f}, {-2.0f, 2.0f, -6.0f}, 50.0f});
+
+  auto click = addSource(s, "ClickSound", "", false);
+  auto music = addSource(s, "MenuMusic", eng::clips::kMenuMusic, true);
+
+  auto canvas = ui::canvas(s, "ModeCanvas");
+  auto screen = canvas->AddComponent<game::Modeselection>();
+  screen->click_audio_source = click;
+  screen->click_audio_clip = eng::clips::kClick;
+  screen->mmSound = music;
+  eng::Ref<game::Modeselection> ref = screen;
+  auto bind = [ref](void (game::Modeselection::*op)()) {
+    return [ref, op] {
+      if (auto* p = ref.get()) (p->*op)();
+    };
+  };
+
+  ui::button(*canvas, "Back", {{110, 100}, {130, 130}, anchor::topLeft},
+             {"", "back", colour::red, 48, 65}, bind(&game::Modeselection::Back));
+  ui::label(*canvas, "Title", "CHOOSE A MODE", {{0, 100}, {1000, 120}, anchor::top}, 84,
+            colour::yellow);
+  modeCard(*canvas, "MilkMode", -380, "MILK MODE", "milk",
+           std::to_string(game::kMilkLevelCount) + " levels", colour::blue,
+           bind(&game::Modeselection::MilkMode));
+  modeCard(*canvas, "Animalmode", 380, "ANIMAL MODE", "cow",
+           std::to_string(game::kAnimalLevelCount) + " levels", colour::orange,
+           bind(&game::Modeselection::Animalmode));
 }
 
 }  // namespace scenes

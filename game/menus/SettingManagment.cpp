@@ -1,0 +1,68 @@
+#include "game/menus/SettingManagment.h"
+
+#include "engine/core/Log.h"
+#include "game/menus/MainMenu.h"
+#include "game/state/PrefsAccess.h"
+#include "game/state/PrefsKeys.h"
+#include "game/state/Switches.h"
+
+namespace game {
+
+namespace {
+// The menu behind the panel; the panel is part of the main-menu scene.
+MainMenu* menu() {
+  MainMenu* m = MainMenu::instance.get();
+  if (!m) eng::Log::error("SettingManagment: MainMenu has no instance");
+  return m;
+}
+}  // namespace
+
+void SettingManagment::OnEnable() {
+  if (soundOFFBtn) soundOFFBtn->SetActive(soundOn(prefs()));
+  if (musicOFFBtn) musicOFFBtn->SetActive(musicOn(prefs()));
+}
+
+void SettingManagment::click() {
+  if (MainMenu* m = menu(); m && m->click_audio_source)
+    m->click_audio_source->PlayOneShot(m->click_audio_clip);
+}
+
+void SettingManagment::SoundOnBtn() {
+  click();
+  prefs().setInt(keys::SoundState, 0);
+  soundOFFBtn->SetActive(true);
+  if (MainMenu* m = menu(); m && m->click_audio_source) m->click_audio_source->setVolume(1.0f);
+}
+
+void SettingManagment::SoundOffBtn() {
+  click();
+  prefs().setInt(keys::SoundState, 1);
+  if (MainMenu* m = menu(); m && m->click_audio_source) m->click_audio_source->setVolume(0.0f);
+  soundOFFBtn->SetActive(false);
+}
+
+void SettingManagment::MusicOnBtn() {
+  click();
+  prefs().setInt(keys::MusicState, 0);
+  if (MainMenu* m = menu(); m && m->mmSound) m->mmSound->Play();
+  musicOFFBtn->SetActive(true);
+}
+
+void SettingManagment::MusicOffBtn() {
+  click();
+  prefs().setInt(keys::MusicState, 1);
+  if (MainMenu* m = menu(); m && m->mmSound) m->mmSound->Stop();
+  musicOFFBtn->SetActive(false);
+}
+
+void SettingManagment::reflect(eng::Reflector& r) {
+  Behaviour::reflect(r);
+  r.field("soundOFFBtn", soundOFFBtn);
+  r.field("musicOFFBtn", musicOFFBtn);
+  r.op("SoundOnBtn", [this] { SoundOnBtn(); });
+  r.op("SoundOffBtn", [this] { SoundOffBtn(); });
+  r.op("MusicOnBtn", [this] { MusicOnBtn(); });
+  r.op("MusicOffBtn", [this] { MusicOffBtn(); });
+}
+
+}  // namespace game
