@@ -1,6 +1,6 @@
 // Farm truck game: entry point. Parses the command line, puts the game together (GameHost)
-// and runs it: a scenario, the headless loop, or the window. The order of one frame is
-// written down in engine/core/Runtime.h.
+// and runs it: a scenario, a screenshot, the headless loop, or the window. The order of one frame
+// is written down in engine/core/Runtime.h.
 
 #include <cstdio>
 #include <iostream>

@@ -1,10 +1,11 @@
 #pragma once
 // Puts the game together: the runtime with its process-wide services (preferences, audio,
-// device), the scenes in build order, and the first scene. The window, the scenario runner
-// and the headless loop all drive a GameHost.
+// device), the ad sandbox pumped every frame, the scenes in build order, and the first
+// scene. The window, the scenario runner and the headless loop all drive a GameHost.
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,8 @@ class GameHost {
   // fresh temporary file instead, so it never touches the player's own saves.
   GameHost(const Options& options, const std::string& prefsPath);
   ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
 
   eng::Runtime& runtime() { return *rt_; }
   eng::Prefs& prefs() { return *prefs_; }
@@ -32,12 +35,23 @@ class GameHost {
   // it does not exist.
   bool start(const std::string& scene);
   void frame(double realDt) { rt_->frame(realDt); }
-  // The ad sandbox's settings for this run (from a scenario's "ads" object).
-  void configureAds(const nlohmann::json& settings) { adSettings_ = settings; }
-  const nlohmann::json& adSettings() const { return adSettings_; }
   bool quitRequested() { return rt_->scenes().quitRequested(); }
 
+  // The ad side, installed before start(). The window and headless runs read the settings
+  // record and the sandbox network's behaviour from assets/ads; full-screen test ads close
+  // by themselves after 2 s when nobody can press their close button (headless).
+  void useAdFiles(bool closeByThemselves);
+  // A scenario: the same settings record, the network's behaviour from the scenario's "ads"
+  // object (an empty object when it has none); ads stay up until an {"ad": "close"} step.
+  void configureAds(const nlohmann::json& settings, std::string_view scenarioFile);
+  const nlohmann::json& adSettings() const { return adSettings_; }
+
+  // Rigid bodies in the physics worlds of the loaded scenes.
+  int physicsBodies();
+
  private:
+  void applySeed();
+
   Options options_;
   std::unique_ptr<eng::Runtime> rt_;
   std::shared_ptr<eng::Prefs> prefs_;
@@ -49,6 +63,8 @@ class TempDir {
  public:
   TempDir();
   ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
 
  private:

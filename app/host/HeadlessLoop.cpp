@@ -1,44 +1,47 @@
 #include "app/host/HeadlessLoop.h"
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 
+#include "app/host/Autoplay.h"
 #include "app/host/GameHost.h"
+#include "app/host/RunStats.h"
 #include "engine/core/Log.h"
 
 namespace app {
 
 int runHeadless(const Options& options) {
   GameHost host(options, "");
-  if (!host.start(options.scene.value_or(""))) return 2;
-  const double dt = 1.0 / 60.0;
-  long long frames = 0;
-  auto t0 = std::chrono::steady_clock::now();
-  // Without --frames a headless run plays one minute of game time: long enough to see a
-  // scene through, short enough never to hang a script.
-  long long limit = options.frames >= 0 ? options.frames : 3600;
-  while (frames < limit && !host.quitRequested()) {
+  // Nobody can press a test ad's close button here.
+  host.useAdFiles(true);
+  RunStats stats;
+  auto frame = [&](double dt) {
+    auto t0 = std::chrono::steady_clock::now();
     host.frame(dt);
-    ++frames;
+    double cost = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    stats.addFrame(cost, 0, options.stats ? host.physicsBodies() : 0);
+  };
+  int exitCode = 0;
+  if (options.autoplay) {
+    // The autopilot loads its level itself.
+    exitCode = runAutoplay(host, options, frame);
+  } else {
+    if (!host.start(options.scene.value_or(""))) return kExitBadInput;
+    // Without --frames a headless run plays one minute: long enough to see a scene through,
+    // short enough never to hang a script.
+    const long long limit = options.frames >= 0 ? options.frames : 3600;
+    for (long long f = 0; f < limit && !host.quitRequested(); ++f) frame(1.0 / 60.0);
   }
-  auto secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  eng::Log::info("farmtruck: ran " + std::to_string(frames) + " frames headless, scene \"" +
+  eng::Log::info("farmtruck: ran " + std::to_string(stats.frames()) + " frames headless, scene \"" +
                  host.runtime().scenes().activeName() + "\"");
-  if (options.stats) {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    std::printf(
-        "frames %lld, mean frame time %.3f ms, draw calls 0 (headless), peak memory %ld MB\n",
-        frames, frames ? secs * 1000.0 / frames : 0.0, ru.ru_maxrss / 1024);
-  }
-  return 0;
+  if (options.stats) std::printf("%s\n", stats.summary(false).c_str());
+  return exitCode;
 }
 
 int runGame(const Options& options) {
-  // The window arrives with the renderer; until then every run is headless.
-  return runHeadless(options);
+  if (options.screenshot) return runScreenshot(options);
+  if (options.headless) return runHeadless(options);
+  return runWindow(options);
 }
 
 }  // namespace app

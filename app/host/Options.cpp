@@ -1,6 +1,7 @@
 #include "app/host/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace app {
@@ -13,19 +14,23 @@ const char* usageText() {
          "                        $XDG_DATA_HOME/farmtruck/prefs.sqlite)\n"
          "  --memory-mb N         pretend the device has N MB of memory\n"
          "  --mobile              behave as on a phone\n"
-         "  --screenshot FILE     render offscreen, write a PNG at --at SECONDS, exit\n"
-         "  --at SECONDS          game time of the screenshot (default 1)\n"
+         "  --screenshot FILE     render offscreen at --size, write a PNG at --at SECONDS, exit;\n"
+         "                        with --scenario: a picture of where the script ended\n"
+         "  --at SECONDS          when to take the screenshot, in seconds of the run (default 1)\n"
          "  --frames N            run N frames, then exit\n"
-         "  --stats               print frame time, draw calls, physics bodies, peak memory\n"
-         "  --seed N              seed for everything random\n"
+         "  --stats               at exit, print frame time, draw calls, physics bodies and\n"
+         "                        peak memory\n"
+         "  --seed N              seed for everything random (default: the data files' seeds)\n"
          "  --scenario FILE       run a JSON scenario headless and report each step\n"
          "  --autoplay            let the autopilot play (headless or in the window)\n"
-         "  --mode M --level L [--truck T]\n"
-         "                        start level L (from 0) of mode M (1 Milk, 2 Animal) with\n"
-         "                        truck T (from 0), straight into the gameplay scene\n"
-         "  --size WxH            window size (default 1280x720)\n"
+         "  --mode 1|2|milk|animal  the autopilot's mode (1 Milk, 2 Animal)\n"
+         "  --level N             the autopilot's level, from 0\n"
+         "  --truck N             the autopilot's truck, from 0\n"
+         "  --size WxH            window or screenshot size (default 1280x720)\n"
          "  --fullscreen          start fullscreen (F11 toggles)\n"
-         "  --help                this text\n";
+         "  --help                this text\n"
+         "In the window: WASD or arrows walk and drive, Space brakes, Esc pauses, F11 toggles\n"
+         "fullscreen; a gamepad works as well.\n";
 }
 
 namespace {
@@ -54,6 +59,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = a + ": '" + v + "' is not " + what;
         return false;
       }
+      return true;
+    };
+    auto optionalInt = [&](std::optional<int>& out, const char* what) {
+      int n = 0;
+      if (!intValue(n, what, 0)) return false;
+      out = n;
       return true;
     };
     if (a == "--help" || a == "-h") {
@@ -87,20 +98,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--at") {
       const char* v = value("seconds");
       if (!v) return std::nullopt;
-      try {
-        o.screenshotAt = std::stod(v);
-      } catch (...) {
+      char* end = nullptr;
+      o.screenshotAt = std::strtod(v, &end);
+      if (end == v || *end != '\0' || !std::isfinite(o.screenshotAt) || o.screenshotAt < 0) {
         error = "--at: '" + std::string(v) + "' is not a number of seconds";
         return std::nullopt;
       }
-      if (o.screenshotAt < 0) {
-        error = "--at must not be negative";
-        return std::nullopt;
-      }
-    } else if (a == "--mode" || a == "--level" || a == "--truck") {
-      int v = 0;
-      if (!intValue(v, "a number", 0)) return std::nullopt;
-      (a == "--mode" ? o.mode : a == "--level" ? o.level : o.truck) = v;
     } else if (a == "--memory-mb") {
       if (!intValue(o.memoryMB, "a number of megabytes", 1)) return std::nullopt;
     } else if (a == "--frames") {
@@ -109,14 +112,31 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       int s = 0;
       if (!intValue(s, "a seed", 0)) return std::nullopt;
       o.seed = static_cast<unsigned>(s);
+    } else if (a == "--mode") {
+      const char* v = value("a mode");
+      if (!v) return std::nullopt;
+      std::string m = v;
+      if (m == "1" || m == "milk" || m == "Milk") {
+        o.mode = 1;
+      } else if (m == "2" || m == "animal" || m == "Animal") {
+        o.mode = 2;
+      } else {
+        error = "--mode: '" + m + "' is not 1, 2, milk or animal";
+        return std::nullopt;
+      }
+    } else if (a == "--level") {
+      if (!optionalInt(o.level, "a level number")) return std::nullopt;
+    } else if (a == "--truck") {
+      if (!optionalInt(o.truck, "a truck number")) return std::nullopt;
     } else if (a == "--size") {
       const char* v = value("WIDTHxHEIGHT");
       if (!v) return std::nullopt;
       std::string s = v;
       auto x = s.find('x');
       if (x == std::string::npos || !toInt(s.substr(0, x).c_str(), o.width) ||
-          !toInt(s.substr(x + 1).c_str(), o.height) || o.width < 64 || o.height < 64) {
-        error = "--size: '" + s + "' is not WIDTHxHEIGHT";
+          !toInt(s.substr(x + 1).c_str(), o.height) || o.width < 64 || o.height < 64 ||
+          o.width > 8192 || o.height > 8192) {
+        error = "--size: '" + s + "' is not WIDTHxHEIGHT (64 to 8192 each)";
         return std::nullopt;
       }
     } else {
@@ -125,10 +145,6 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
   }
   if (o.scenario) o.headless = true;
-  if ((o.level || o.truck) && !o.mode) {
-    error = "--level and --truck need --mode";
-    return std::nullopt;
-  }
   return o;
 }
 

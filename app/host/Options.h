@@ -13,13 +13,13 @@ struct Options {
   int memoryMB = -1;
   bool mobile = false;
   std::optional<std::string> screenshot;
-  double screenshotAt = 1.0;
+  double screenshotAt = 1.0;  // seconds of the run, at 60 frames per second
   int frames = -1;
   bool stats = false;
-  unsigned seed = 1;
+  std::optional<unsigned> seed;  // unset: every data file's own seed
   std::optional<std::string> scenario;
   bool autoplay = false;
-  // Start a level directly: writes "Mode", "levelno" and "vehicle", then opens "gp".
+  // What the autopilot plays; unset: whatever the player's saves say.
   std::optional<int> mode, level, truck;
   int width = 1280, height = 720;
   bool fullscreen = false;

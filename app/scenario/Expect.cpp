@@ -1,8 +1,10 @@
 #include "app/scenario/Expect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
+#include "adsdk/Sandbox.h"
 #include "app/scenario/RefResolver.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -119,12 +121,102 @@ bool audioPlaying(const std::string& ref, bool& playing, std::string& error) {
   return false;
 }
 
+const char* const kOnScreen[] = {"interstitial", "rewarded", "appOpen", "none"};
+
+bool validOnScreen(const json& v, std::string& error) {
+  for (auto* w : kOnScreen)
+    if (v == w) return true;
+  error = "what is on screen is \"interstitial\", \"rewarded\", \"appOpen\" or \"none\"";
+  return false;
+}
+
+bool validAds(const json& v, std::string& error) {
+  if (!v.is_object()) {
+    error = "'ads' must be an object";
+    return false;
+  }
+  for (auto& [k, x] : v.items()) {
+    if (k == "onScreen") {
+      if (!validOnScreen(x, error)) return false;
+    } else if (k == "loads" || k == "shows") {
+      if (!x.is_object() ||
+          !std::all_of(x.begin(), x.end(), [](const json& n) { return n.is_number_integer(); })) {
+        error = "ads." + k + " must map ad units to whole numbers";
+        return false;
+      }
+    } else if (k == "banner") {
+      if (!x.is_object() || !std::all_of(x.begin(), x.end(), [](const json& n) {
+            return n == "shown" || n == "hidden" || n == "none";
+          })) {
+        error = "ads.banner must map ad units to \"shown\", \"hidden\" or \"none\"";
+        return false;
+      }
+    } else if (k == "extras") {
+      if (!x.is_object() ||
+          !std::all_of(x.begin(), x.end(), [](const json& n) { return n.is_object(); })) {
+        error = "ads.extras must map ad units to objects of request extras";
+        return false;
+      }
+    } else {
+      error = "unknown ad expectation 'ads." + k + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string onScreenNow() {
+  auto shown = adsdk::Sandbox::instance().fullScreen();
+  return shown ? adsdk::toString(shown->kind) : "none";
+}
+
+void checkOnScreen(const json& want, std::vector<std::string>& fails) {
+  std::string got = onScreenNow();
+  if (got != want.get<std::string>()) {
+    auto shown = adsdk::Sandbox::instance().fullScreen();
+    fails.push_back("on screen is " + got + (shown ? " (" + shown->unit + ")" : ""));
+  }
+}
+
+void checkAds(const json& e, std::vector<std::string>& fails) {
+  auto& sandbox = adsdk::Sandbox::instance();
+  const auto& journal = sandbox.journal();
+  for (auto& [k, v] : e.items()) {
+    if (k == "onScreen") {
+      checkOnScreen(v, fails);
+    } else if (k == "loads" || k == "shows") {
+      for (auto& [unit, n] : v.items()) {
+        int got = k == "loads" ? journal.loads(unit) : journal.shows(unit);
+        if (got != n.get<long long>())
+          fails.push_back(unit + " has " + std::to_string(got) +
+                          (k == "loads" ? " load requests" : " shows"));
+      }
+    } else if (k == "banner") {
+      for (auto& [unit, want] : v.items()) {
+        std::string got = adsdk::toString(sandbox.bannerState(unit));
+        if (got != want.get<std::string>()) fails.push_back("banner " + unit + " is " + got);
+      }
+    } else if (k == "extras") {
+      for (auto& [unit, want] : v.items()) {
+        auto got = journal.lastExtras(unit);
+        for (auto& [key, value] : want.items()) {
+          auto it = got.find(key);
+          std::string wanted = value.is_string() ? value.get<std::string>() : value.dump();
+          if (value.is_null() ? it != got.end() : (it == got.end() || it->second != wanted))
+            fails.push_back(unit + " extra " + key + " is " +
+                            (it == got.end() ? std::string("absent") : "\"" + it->second + "\""));
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool validExpect(const json& e, std::string& error) {
-  static const char* keys[] = {"active",       "inactive", "text",    "pref",   "value",
-                               "distance",     "log",      "nolog",   "scene",  "timeScale",
-                               "masterVolume", "toast",    "playing", "stopped"};
+  static const char* keys[] = {
+      "active", "inactive",  "text",         "pref",  "value",   "distance", "log", "nolog",
+      "scene",  "timeScale", "masterVolume", "toast", "playing", "stopped",  "ads", "ad"};
   if (!e.is_object()) {
     error = "an expectation must be an object";
     return false;
@@ -163,6 +255,8 @@ bool validExpect(const json& e, std::string& error) {
       error = "'scene' must be a name or an index";
       return false;
     }
+    if (k == "ad" && !validOnScreen(v, error)) return false;
+    if (k == "ads" && !validAds(v, error)) return false;
   }
   return true;
 }
@@ -253,7 +347,7 @@ bool checkExpect(const json& e, std::string& detail) {
     } else if (k == "scene") {
       auto& sm = rt.scenes();
       bool ok = v.is_string() ? sm.activeName() == v.get<std::string>()
-                              : sm.activeIndex() == v.get<int>();
+                              : sm.activeIndex() == v.get<long long>();
       if (!ok)
         fails.push_back("scene is \"" + sm.activeName() + "\" (" +
                         std::to_string(sm.activeIndex()) + ")");
@@ -268,6 +362,10 @@ bool checkExpect(const json& e, std::string& detail) {
       std::string got = h.empty() ? "" : h.back().text;
       if (got != v.get<std::string>())
         fails.push_back(h.empty() ? "no toast was shown" : "last toast is \"" + got + "\"");
+    } else if (k == "ad") {
+      checkOnScreen(v, fails);
+    } else if (k == "ads") {
+      checkAds(v, fails);
     } else if (k == "playing" || k == "stopped") {
       for (auto& r : v) {
         bool playing = false;

@@ -1,10 +1,13 @@
 #include "app/scenario/ScenarioRunner.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <ostream>
 
+#include "adsdk/Sandbox.h"
 #include "app/host/GameHost.h"
+#include "app/host/Screenshot.h"
 #include "app/scenario/Expect.h"
 #include "app/scenario/RefResolver.h"
 #include "app/scenario/ScriptedInput.h"
@@ -22,8 +25,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 const char* actionOf(const json& step) {
-  static const char* actions[] = {"wait",  "waitUntil", "click", "call",  "input",
-                                  "focus", "move",      "set",   "expect"};
+  static const char* actions[] = {"wait",  "waitUntil", "click", "call",   "input",
+                                  "focus", "move",      "set",   "expect", "ad"};
   for (auto* a : actions)
     if (step.contains(a)) return a;
   return nullptr;
@@ -31,9 +34,36 @@ const char* actionOf(const json& step) {
 
 bool isSeconds(const json& j) { return j.is_number() && j.get<double>() >= 0; }
 
+bool inInt(const json& j) {
+  if (j.is_number_unsigned()) return j.get<unsigned long long>() <= INT32_MAX;
+  return j.is_number_integer() && j.get<long long>() >= INT32_MIN &&
+         j.get<long long>() <= INT32_MAX;
+}
+
 std::string brief(const json& step) {
   std::string s = step.dump();
   return s.size() > 90 ? s.substr(0, 87) + "..." : s;
+}
+
+// The player closes the full-screen ad on screen with its close button; the reward follows
+// the settings unless the step says otherwise. The close lands in the next frames, as a
+// press would.
+bool closeAd(GameHost& host, const json& step, std::string& detail) {
+  auto& sandbox = adsdk::Sandbox::instance();
+  if (!sandbox.fullScreen()) {
+    detail = "no full-screen ad is on screen";
+    return false;
+  }
+  std::optional<bool> reward;
+  if (step.contains("reward")) reward = step["reward"].get<bool>();
+  sandbox.closeFullScreen(reward);
+  for (int f = 0; f < 5 && sandbox.fullScreen(); ++f) host.frame(kFrame);
+  if (auto still = sandbox.fullScreen()) {
+    detail = "the " + std::string(adsdk::toString(still->kind)) + " ad " + still->unit +
+             " stayed on screen";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -49,17 +79,32 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
       return false;
     }
     for (auto& [k, v] : script["prefs"].items())
-      if (!v.is_number_integer() && !v.is_string()) {
-        error = "prefs." + k + " must be an integer or a string";
+      if (!(v.is_number_integer() && inInt(v)) && !v.is_string()) {
+        error = "prefs." + k + " must be a 32-bit integer or a string";
         return false;
       }
   }
-  if (script.contains("device") && !script["device"].is_object()) {
-    error = "'device' must be an object";
+  if (script.contains("device")) {
+    auto& d = script["device"];
+    if (!d.is_object()) {
+      error = "'device' must be an object";
+      return false;
+    }
+    if (d.contains("memoryMB") && (!d["memoryMB"].is_number_integer() || d["memoryMB"] <= 0)) {
+      error = "device.memoryMB must be a positive whole number";
+      return false;
+    }
+    if (d.contains("mobile") && !d["mobile"].is_boolean()) {
+      error = "device.mobile must be true or false";
+      return false;
+    }
+  }
+  if (script.contains("ads") && !script["ads"].is_object()) {
+    error = "'ads' must be an object (the ad sandbox's settings)";
     return false;
   }
   if (script.contains("scene") && !script["scene"].is_string() &&
-      !script["scene"].is_number_integer()) {
+      !(script["scene"].is_number_integer() && inInt(script["scene"]) && script["scene"] >= 0)) {
     error = "'scene' must be a name or a build index";
     return false;
   }
@@ -99,6 +144,11 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
       return fail("'move' needs a reference and 'to' a reference");
     if (act == "set" && !step["set"].is_object()) return fail("'set' must be an object");
     if (act == "expect" && !validExpect(step["expect"], why)) return fail(why);
+    if (act == "ad") {
+      if (step["ad"] != "close") return fail("'ad' knows only \"close\"");
+      if (step.contains("reward") && !step["reward"].is_boolean())
+        return fail("'reward' must be true or false");
+    }
     ++i;
   }
   return true;
@@ -117,10 +167,10 @@ int ScenarioRunner::runFile(const std::string& path, const Options& options) {
     out_ << "scenario error: " << path << " is not valid JSON: " << e.what() << "\n";
     return 2;
   }
-  return run(script, options);
+  return run(script, options, path);
 }
 
-int ScenarioRunner::run(const json& script, const Options& options) {
+int ScenarioRunner::run(const json& script, const Options& options, const std::string& source) {
   std::string error;
   if (!validate(script, error)) {
     out_ << "scenario error: " << error << "\n";
@@ -145,7 +195,11 @@ int ScenarioRunner::run(const json& script, const Options& options) {
       else
         host.prefs().setInt(k, static_cast<int>(v.get<long long>()));
     }
-  if (script.contains("ads")) host.configureAds(script["ads"]);
+  // Every scenario gets the ad side as the game has it; what the network does comes from
+  // the script's "ads". A script without one plays on a phone that is offline: every
+  // request fails, so no ad covers what the script clicks.
+  static const json offline = {{"default", {{"fill", false}, {"error", "Network error."}}}};
+  host.configureAds(script.contains("ads") ? script["ads"] : offline, source);
   std::string scene = "0";
   if (script.contains("scene"))
     scene = script["scene"].is_string() ? script["scene"].get<std::string>()
@@ -227,11 +281,16 @@ int ScenarioRunner::run(const json& script, const Options& options) {
       }
     } else if (act == "expect") {
       ok = checkExpect(step["expect"], detail);
+    } else if (act == "ad") {
+      ok = closeAd(host, step, detail);
     }
     out_ << "step " << index << " " << act << ": " << (ok ? "ok" : "FAIL: " + detail) << "\n";
     (ok ? passed : failed)++;
     ++index;
   }
+  // A picture of where the script left the game, for a person to look at.
+  if (options.screenshot)
+    takeScreenshot(rt, *options.screenshot, glm::ivec2(options.width, options.height));
   out_ << passed << " passed, " << failed << " failed\n";
   return failed == 0 ? 0 : 1;
 }

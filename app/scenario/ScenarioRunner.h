@@ -18,7 +18,9 @@ class ScenarioRunner {
  public:
   explicit ScenarioRunner(std::ostream& out) : out_(out) {}
   int runFile(const std::string& path, const Options& options);
-  int run(const nlohmann::json& script, const Options& options);
+  // source names the script in error lines (the file, for runFile).
+  int run(const nlohmann::json& script, const Options& options,
+          const std::string& source = "scenario");
 
   // Checks the script's shape before anything runs; false with a message naming the step.
   static bool validate(const nlohmann::json& script, std::string& error);

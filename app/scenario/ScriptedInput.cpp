@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "adsdk/Sandbox.h"
 #include "app/host/GameHost.h"
 #include "app/scenario/RefResolver.h"
 #include "engine/core/GameObject.h"
@@ -68,6 +69,18 @@ bool ScriptedInput::click(GameHost& host, const std::string& ref, std::string& d
     return false;
   }
   glm::vec2 centre = canvas->scaler().toWindow(rt->rect().center());
+  // Test ads lie above the game's UI and take the presses that land on them.
+  auto& sandbox = adsdk::Sandbox::instance();
+  if (auto shown = sandbox.fullScreen()) {
+    detail = ref + " is covered by the " + adsdk::toString(shown->kind) + " test ad " + shown->unit;
+    return false;
+  }
+  for (auto& b : sandbox.visibleBanners())
+    if (centre.x >= b.rect.x && centre.y >= b.rect.y && centre.x <= b.rect.x + b.rect.width &&
+        centre.y <= b.rect.y + b.rect.height) {
+      detail = ref + " is covered by the banner " + b.unit;
+      return false;
+    }
   std::vector<eng::Scene*> scenes{&rt_.scenes().persistentScene(), &rt_.scenes().activeScene()};
   auto hit = eng::raycastUI(eng::canvasesInDrawOrder(scenes), centre);
   if (hit.handler.get() != button.get()) {

@@ -1,0 +1,76 @@
+#include "app/host/FramePresenter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/host/SceneDrawer.h"
+#include "app/ui/ToastPainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Widgets.h"
+
+namespace app {
+
+std::unique_ptr<FramePresenter> FramePresenter::create() {
+  std::unique_ptr<FramePresenter> p(new FramePresenter());
+  p->renderer_ = Renderer::create();
+  p->ui_ = UiContext::create();
+  if (!p->renderer_ || !p->ui_) {
+    eng::Log::error("The game cannot draw here: the renderer or the UI pass failed to start");
+    return nullptr;
+  }
+  UiContext* ui = p->ui_.get();
+  ui::FontSource fonts = [ui](float pixels, bool bold) {
+    return ui->font(pixels, bold ? FontStyle::Bold : FontStyle::Regular);
+  };
+  p->canvases_ = std::make_unique<ui::CanvasPainter>(fonts);
+  p->ads_ = std::make_unique<ui::AdOverlay>(fonts);
+  return p;
+}
+
+RenderStats FramePresenter::present(eng::Runtime& rt, glm::ivec2 size, const PlatformEvents& events,
+                                    float realDt) {
+  RenderStats stats = renderer_->render(collectFrame(rt), size);
+  ui_->beginFrame(events, size, realDt);
+  const ImVec2 whole(static_cast<float>(size.x), static_cast<float>(size.y));
+  // A draw list of its own per canvas, in draw order: a list holds at most 65536 vertices
+  // and outlined text is vertex-hungry. The windows take no input and are never raised,
+  // so they stay stacked in the order they were first made, which is index order.
+  const auto canvases = ui::CanvasPainter::shown(rt);
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(whole);
+    const std::string name = "##canvas" + std::to_string(i);
+    ImGui::Begin(name.c_str(), nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                     ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing |
+                     ImGuiWindowFlags_NoNav);
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    // A window clips inside its padding; a canvas covers the whole surface.
+    list->PushClipRect(ImVec2(0, 0), whole, false);
+    canvases_->drawCanvas(list, *canvases[i]);
+    list->PopClipRect();
+    if (list->VtxBuffer.Size > 60000 && !warnedFull_) {
+      warnedFull_ = true;
+      eng::Log::error("UI canvas " + canvases[i]->gameObject().path() + " needs " +
+                      std::to_string(list->VtxBuffer.Size) +
+                      " vertices; past 65536 it cannot be drawn whole");
+    }
+    ImGui::End();
+  }
+  ImDrawList* dl = ImGui::GetForegroundDrawList();
+  const ui::FontSource fonts = [this](float pixels, bool bold) {
+    return ui_->font(pixels, bold ? FontStyle::Bold : FontStyle::Regular);
+  };
+  const glm::vec2 display(size);
+  ui::drawToast(dl, fonts, display, display.y / 1080.0f, rt.time().unscaledTime);
+  ads_->draw(dl, display);
+  stats += ui_->endFrame();
+  return stats;
+}
+
+}  // namespace app

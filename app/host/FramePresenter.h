@@ -1,0 +1,46 @@
+#pragma once
+// Draws one frame of the game into the framebuffer bound now: the 3D view of the loaded
+// scenes, then the UI canvases, the toast, and the test ads on top. Shared by the window and
+// --screenshot, so a screenshot is exactly what the window shows.
+
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "app/platform/PlatformEvents.h"
+#include "app/render/RenderFrame.h"
+#include "app/render/Renderer.h"
+#include "app/render/UiContext.h"
+#include "app/ui/AdOverlay.h"
+#include "app/ui/CanvasPainter.h"
+
+namespace eng {
+class Runtime;
+}
+
+namespace app {
+
+class FramePresenter {
+ public:
+  // Null, with an error line, when the renderer or the UI pass cannot be set up. The GL
+  // context must be current for the presenter's whole life.
+  static std::unique_ptr<FramePresenter> create();
+
+  // Call setSurfaceSize(size) before the game's frame, so layout and pointer agree with
+  // what is drawn.
+  RenderStats present(eng::Runtime& rt, glm::ivec2 size, const PlatformEvents& events,
+                      float realDt);
+
+  ui::AdOverlay& ads() { return *ads_; }
+  UiContext& uiContext() { return *ui_; }
+
+ private:
+  FramePresenter() = default;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<UiContext> ui_;
+  std::unique_ptr<ui::CanvasPainter> canvases_;
+  std::unique_ptr<ui::AdOverlay> ads_;
+  bool warnedFull_ = false;
+};
+
+}  // namespace app

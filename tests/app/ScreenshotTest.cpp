@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+// The game's --screenshot run as CI uses it: offscreen, no display, no sound device.
+TEST(Screenshot, WritesAPictureOfTheGameAtTheAskedSize) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("farmtruck-shot-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path png = dir / "shot.png";
+  // The GL driver's own allocations outlive the process (see GlLeakOptions.cpp).
+  const std::string cmd =
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 " +
+      std::string(FARMTRUCK_EXE) + " --screenshot " + png.string() +
+      " --at 0.5 --size 480x270 --scene MainMenu --prefs " + (dir / "prefs.sqlite").string() +
+      " > " + (dir / "out.txt").string() + " 2>&1";
+  const int status = std::system(cmd.c_str());
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (code == 3) {
+    fs::remove_all(dir);
+    GTEST_SKIP() << "no OpenGL ES 3.0 context can be made here";
+  }
+  ASSERT_EQ(code, 0) << cmd;
+  int w = 0, h = 0, n = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> pixels(
+      stbi_load(png.string().c_str(), &w, &h, &n, 4), stbi_image_free);
+  ASSERT_TRUE(pixels) << png;
+  EXPECT_EQ(w, 480);
+  EXPECT_EQ(h, 270);
+  std::set<uint32_t> colours;
+  for (int i = 0; i < w * h; i += 7) {
+    const unsigned char* p = pixels.get() + static_cast<size_t>(i) * 4;
+    colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+  }
+  EXPECT_GT(colours.size(), 50u) << "the picture is (nearly) one flat colour";
+  fs::remove_all(dir);
+}
