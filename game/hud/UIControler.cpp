@@ -83,7 +83,18 @@ void UIControler::Start() {
   hudAds().ShowBanner();
 }
 
-void UIControler::Update() { total_time += static_cast<float>(eng::Time::deltaTime()); }
+void UIControler::Update() {
+  total_time += static_cast<float>(eng::Time::deltaTime());
+  // Esc (a phone's back key) works the pause button while the level runs, and resume while
+  // the pause panel shows; behind a result panel the time scale is 0 and it does nothing.
+  if (!eng::Runtime::current().input().keyDown(eng::Key::Escape)) return;
+  auto panel = game_pause_Panel.lock();
+  if (panel && panel->activeInHierarchy()) {
+    Resume_Button();
+  } else if (panel && eng::Time::timeScale() > 0.0) {
+    Pause_Button();
+  }
+}
 
 void UIControler::SoundAndMusicWork() {
   const bool on = soundOn(prefs());

@@ -114,6 +114,24 @@ INSTANTIATE_TEST_SUITE_P(Table, HudRamCheck,
                                            // elsewhere the scene's own settings stay
                                            RamCase{false, 1024, 1000.0f, eng::LightShadows::Hard}));
 
+TEST_F(HudTest, EscapePausesAndResumesButNotBehindAResultPanel) {
+  startLevel(1, 0);
+  auto escape = [&] {
+    rt.input().setKey(eng::Key::Escape, true);
+    rt.frame(1.0 / 60);
+    rt.input().setKey(eng::Key::Escape, false);
+  };
+  escape();
+  EXPECT_TRUE(s.pausePanel->activeSelf());
+  EXPECT_EQ(eng::Time::timeScale(), 0.0);
+  escape();
+  EXPECT_FALSE(s.pausePanel->activeSelf());
+  EXPECT_EQ(eng::Time::timeScale(), 1.0);
+  eng::Time::setTimeScale(0.0);  // as behind the failure panel
+  escape();
+  EXPECT_FALSE(s.pausePanel->activeSelf());
+}
+
 TEST_F(HudTest, PauseStopsAndMutesResumeRestores) {
   startLevel(1, 0);
   s.hud->Pause_Button();
