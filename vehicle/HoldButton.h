@@ -10,6 +10,7 @@ namespace veh {
 
 class HoldButton : public eng::Behaviour, public eng::PointerHandler {
  public:
+  unsigned frameHooks() const override { return 0; }
   bool held() const { return pointerHeld_ || scripted_; }
   float value() const { return held() ? 1.0f : 0.0f; }
 

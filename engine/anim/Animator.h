@@ -11,6 +11,7 @@ namespace eng {
 
 class Animator : public Behaviour {
  public:
+  unsigned frameHooks() const override { return 0; }
   void SetBool(const std::string& flag, bool value) { flags_[flag] = value; }
   bool GetBool(const std::string& flag) const {
     auto it = flags_.find(flag);

@@ -27,6 +27,11 @@ struct Collision;
 
 class Behaviour : public Component {
  public:
+  // Which per-frame hooks a class uses. Data components (renderers, colliders, UI rects)
+  // say none, so a scene of thousands of them costs nothing per frame.
+  enum FrameHook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameHooks = 7 };
+  virtual unsigned frameHooks() const { return kAllFrameHooks; }
+
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
   bool isActiveAndEnabled() const;
@@ -93,6 +98,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyCalled_ = false;
+  size_t regIndex_ = static_cast<size_t>(-1);  // position in its scene's registry
 };
 
 }  // namespace eng

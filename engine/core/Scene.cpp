@@ -57,15 +57,37 @@ void Scene::findAllWithTag(std::string_view tag,
 
 size_t Scene::behaviourCount() const { return behaviours_.size() - tombstones_; }
 
-void Scene::registerBehaviour(const std::shared_ptr<Behaviour>& b) { behaviours_.push_back(b); }
+void Scene::registerBehaviour(const std::shared_ptr<Behaviour>& b) {
+  b->regIndex_ = behaviours_.size();
+  behaviours_.push_back(b);
+  hookListsStale_ = true;
+}
 
 void Scene::unregisterBehaviour(const Behaviour* b) {
-  for (auto& e : behaviours_)
-    if (e.get() == b) {
-      e.reset();
-      ++tombstones_;
-      return;
+  size_t i = b->regIndex_;
+  if (i >= behaviours_.size() || behaviours_[i].get() != b) {
+    i = 0;
+    while (i < behaviours_.size() && behaviours_[i].get() != b) ++i;
+    if (i == behaviours_.size()) return;
+  }
+  behaviours_[i].reset();
+  ++tombstones_;
+  hookListsStale_ = true;
+}
+
+const std::vector<Behaviour*>& Scene::hookList(unsigned hook) {
+  if (hookListsStale_) {
+    for (auto& l : hookLists_) l.clear();
+    for (auto& b : behaviours_) {
+      if (!b) continue;
+      unsigned mask = b->frameHooks();
+      if (mask & Behaviour::kFixedUpdate) hookLists_[0].push_back(b.get());
+      if (mask & Behaviour::kUpdate) hookLists_[1].push_back(b.get());
+      if (mask & Behaviour::kLateUpdate) hookLists_[2].push_back(b.get());
     }
+    hookListsStale_ = false;
+  }
+  return hookLists_[hook == Behaviour::kFixedUpdate ? 0 : hook == Behaviour::kUpdate ? 1 : 2];
 }
 
 void Scene::queueStart(const std::shared_ptr<Behaviour>& b) { pendingStart_.push_back(b); }
@@ -114,26 +136,29 @@ void Scene::runPendingStarts() {
 }
 
 template <class F>
-void Scene::forEachLive(F&& f) {
-  // Index each time: hooks may add behaviours (the vector grows); removals are tombstones.
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i].get();
-    if (b && b->started() && b->isActiveAndEnabled()) f(*b);
+void Scene::forEachLive(unsigned hook, F&& f) {
+  // Behaviours added by a hook join the lists from the next phase on (as they would have from
+  // the next frame); removals only happen at the end of the frame, so the list holds still.
+  const std::vector<Behaviour*>& list = hookList(hook);
+  for (size_t i = 0; i < list.size(); ++i) {
+    Behaviour* b = list[i];
+    if (b->started() && b->isActiveAndEnabled() && !b->destroyed()) f(*b);
   }
 }
 
 void Scene::fixedUpdate(double dt) {
-  forEachLive([](Behaviour& b) { b.guarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
+  forEachLive(Behaviour::kFixedUpdate,
+              [](Behaviour& b) { b.guarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixedStep(dt);
 }
 
 void Scene::update() {
-  forEachLive([](Behaviour& b) { b.guarded("Update", [&] { b.Update(); }); });
+  forEachLive(Behaviour::kUpdate, [](Behaviour& b) { b.guarded("Update", [&] { b.Update(); }); });
 }
 
 void Scene::lateUpdate() {
-  forEachLive([](Behaviour& b) { b.guarded("LateUpdate", [&] { b.LateUpdate(); }); });
+  forEachLive(Behaviour::kLateUpdate,
+              [](Behaviour& b) { b.guarded("LateUpdate", [&] { b.LateUpdate(); }); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->lateFrame();
 }
 
@@ -193,6 +218,7 @@ void Scene::flushDestroys() {
   if (tombstones_ > 64 && tombstones_ * 2 > behaviours_.size()) {
     std::erase(behaviours_, nullptr);
     tombstones_ = 0;
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->regIndex_ = i;
   }
 }
 
@@ -203,6 +229,8 @@ void Scene::unload() {
   roots_.clear();
   behaviours_.clear();
   tombstones_ = 0;
+  for (auto& l : hookLists_) l.clear();
+  hookListsStale_ = true;
   pendingStart_.clear();
   pendingDestroy_.clear();
   systems_.clear();

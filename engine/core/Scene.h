@@ -79,7 +79,7 @@ class Scene {
 
  private:
   template <class F>
-  void forEachLive(F&& f);
+  void forEachLive(unsigned hook, F&& f);
   void destroyTree(GameObject& go);
 
   std::string name_;
@@ -88,6 +88,12 @@ class Scene {
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::shared_ptr<Behaviour>> behaviours_;  // null entries are tombstones
   size_t tombstones_ = 0;
+  // Behaviours that use each per-frame hook, rebuilt from the registry when it changed.
+  // Plain pointers are safe: objects are freed only at the end of a frame, which marks the
+  // lists stale before they are used again.
+  std::vector<Behaviour*> hookLists_[3];
+  bool hookListsStale_ = true;
+  const std::vector<Behaviour*>& hookList(unsigned hook);
   std::vector<std::weak_ptr<Behaviour>> pendingStart_;
   std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;

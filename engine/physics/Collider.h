@@ -23,6 +23,7 @@ class Rigidbody;
 
 class Collider : public Behaviour {
  public:
+  unsigned frameHooks() const override { return 0; }
   bool isTrigger() const { return isTrigger_; }
   void setIsTrigger(bool trigger);
   glm::vec3 center() const { return center_; }

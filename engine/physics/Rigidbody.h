@@ -42,6 +42,7 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 class Rigidbody : public Behaviour {
  public:
+  unsigned frameHooks() const override { return 0; }
   float mass() const { return mass_; }
   void setMass(float mass);
   bool isKinematic() const { return isKinematic_; }

@@ -9,6 +9,7 @@ namespace eng {
 
 class Camera : public Behaviour {
  public:
+  unsigned frameHooks() const override { return 0; }
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;

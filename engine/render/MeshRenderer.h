@@ -19,6 +19,7 @@ enum class Material { Lit, Unlit, ScrollingArrow, Water, Count };
 
 class MeshRenderer : public Behaviour {
  public:
+  unsigned frameHooks() const override { return 0; }
   MeshRenderer() = default;
   MeshRenderer(Mesh m, glm::vec4 c, Material mat = Material::Lit)
       : mesh(m), color(c), material(mat) {}

@@ -21,6 +21,7 @@ namespace eng {
 // take the pointer by sortOrder, higher on top; the canvas object itself spans the canvas.
 class Canvas : public Behaviour {
  public:
+  unsigned frameHooks() const override { return 0; }
   glm::vec2 referenceResolution{1920.0f, 1080.0f};
   int sortOrder = 0;
 
@@ -32,6 +33,7 @@ class Canvas : public Behaviour {
 // [0,1] of the parent (y down), position of the pivot relative to the anchors, size.
 class RectTransform : public Behaviour {
  public:
+  unsigned frameHooks() const override { return 0; }
   glm::vec2 anchorMin{0.5f}, anchorMax{0.5f};
   glm::vec2 pivot{0.5f};
   glm::vec2 anchoredPosition{0.0f};
@@ -49,6 +51,7 @@ enum class TextAlign { Left, Center, Right };
 
 class Text : public Behaviour {
  public:
+  unsigned frameHooks() const override { return 0; }
   std::string text;
   float fontSize = 40.0f;  // canvas units
   glm::vec4 color{1.0f};
@@ -60,6 +63,7 @@ class Text : public Behaviour {
 
 class Image : public Behaviour {
  public:
+  unsigned frameHooks() const override { return 0; }
   glm::vec4 color{1.0f};
   float fillAmount = 1.0f;  // 0..1, horizontal fill from the left
   float cornerRadius = 16.0f;
@@ -72,6 +76,7 @@ class Image : public Behaviour {
 // lifting the finger cancels.
 class Button : public Behaviour, public PointerHandler {
  public:
+  unsigned frameHooks() const override { return 0; }
   bool interactable = true;
   // Handlers run in order; an exception in one is contained like a hook's.
   std::vector<std::function<void()>> onClick;
@@ -96,6 +101,7 @@ class Button : public Behaviour, public PointerHandler {
 // dragging follows it, while interactable.
 class Slider : public Behaviour, public PointerHandler {
  public:
+  unsigned frameHooks() const override { return 0; }
   float minValue = 0.0f, maxValue = 1.0f;
   bool wholeNumbers = false;
   bool interactable = true;
