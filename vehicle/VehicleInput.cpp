@@ -28,7 +28,7 @@ void setShown(eng::Behaviour* control, bool shown) {
 void VehicleInput::acquire() {
   std::shared_ptr<VehicleController> want = vehicle.lock();
   if (!want) want = VehicleController::current();
-  if (want && (!want->isActiveAndEnabled())) want = nullptr;
+  if (want && !want->isActiveAndEnabled()) want = nullptr;
   VehicleController* now = target_.get();
   if (want.get() == now) return;
   if (now) {

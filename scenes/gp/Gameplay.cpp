@@ -1,12 +1,9 @@
-// Stand-in until the farm is built: an empty gameplay scene.
-#include "engine/ui/Widgets.h"
+// The gameplay scene of the build list: the farm with every level, from the installed data.
 #include "scenes/BuildList.h"
+#include "scenes/gp/GameplayScene.h"
 
 namespace scenes {
 
-void buildGameplay(eng::Scene& s) {
-  auto canvas = s.CreateObject("DriveCanvas");
-  canvas->AddComponent<eng::Canvas>();
-}
+void buildGameplay(eng::Scene& s) { gp::buildGameplayScene(s, gp::GameplayFiles::installed()); }
 
 }  // namespace scenes

@@ -34,7 +34,7 @@ TEST(VehicleCamera, SwingsBehindTheTruckAfterItTurns) {
   d.parts.truck->transform().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
   d.rt.frame(0.02);
   const glm::vec3 justAfter = camPos(d);
-  EXPECT_LT(justAfter.x - d.position().x, -0.0f + 1.0f) << "no jump: it eases round";
+  EXPECT_LT(std::abs(justAfter.x - d.position().x), 1.0f) << "no jump: it eases round";
   d.seconds(3.0);
   const glm::vec3 behind = d.position() - d.parts.truck->transform().forward() * 10.0f;
   EXPECT_NEAR(camPos(d).x, behind.x, 0.5f);

@@ -1,0 +1,218 @@
+#include "tools/autopilot/NavGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <queue>
+
+#include <glm/geometric.hpp>
+
+namespace autopilot {
+
+namespace {
+constexpr float kFar = 1e9f;
+constexpr float kSqrt2 = 1.41421356f;
+const glm::ivec2 kSteps[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+}  // namespace
+
+NavGrid::NavGrid(glm::vec2 min, glm::vec2 max, float cell)
+    : origin_(min), cell_(cell > 0.0f && std::isfinite(cell) ? cell : 1.0f) {
+  const glm::vec2 span = glm::max(max - min, glm::vec2(cell_));
+  width_ = std::max(1, static_cast<int>(std::ceil(span.x / cell_)));
+  height_ = std::max(1, static_cast<int>(std::ceil(span.y / cell_)));
+  const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  ground_.assign(n, kNoGround);
+  blocked_.assign(n, 0);
+  clearance_.assign(n, kFar);
+}
+
+glm::ivec2 NavGrid::cellOf(glm::vec2 p) const {
+  const glm::vec2 f = (p - origin_) / cell_;
+  return {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y))};
+}
+
+glm::vec2 NavGrid::centre(glm::ivec2 c) const {
+  return origin_ + (glm::vec2(c) + glm::vec2(0.5f)) * cell_;
+}
+
+void NavGrid::raiseGround(glm::ivec2 c, float top) {
+  float& g = ground_[index(c)];
+  if (top > g) g = top;
+}
+
+void NavGrid::finish(float maxStep) {
+  std::vector<std::uint8_t> edge(blocked_.size(), 0);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const int i = y * width_ + x;
+      const float g = ground_[i];
+      if (g == kNoGround) {
+        edge[i] = 1;
+        continue;
+      }
+      // A step too high for the wheels: both cells are off limits, so neither the top nor
+      // the foot of a wall or cliff is driven along.
+      if (x + 1 < width_ && std::abs(ground_[i + 1] - g) > maxStep) edge[i] = edge[i + 1] = 1;
+      if (y + 1 < height_ && std::abs(ground_[i + width_] - g) > maxStep)
+        edge[i] = edge[i + width_] = 1;
+    }
+  }
+  for (size_t i = 0; i < blocked_.size(); ++i) blocked_[i] |= edge[i];
+  computeClearance();
+}
+
+// Two-pass chamfer distance: exact enough for keeping a truck off a fence.
+void NavGrid::computeClearance() {
+  const float d1 = cell_, d2 = cell_ * kSqrt2;
+  for (size_t i = 0; i < blocked_.size(); ++i) clearance_[i] = blocked_[i] ? 0.0f : kFar;
+  auto at = [&](int x, int y) -> float& { return clearance_[static_cast<size_t>(y) * width_ + x]; };
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      float& c = at(x, y);
+      if (x > 0) c = std::min(c, at(x - 1, y) + d1);
+      if (y > 0) {
+        c = std::min(c, at(x, y - 1) + d1);
+        if (x > 0) c = std::min(c, at(x - 1, y - 1) + d2);
+        if (x + 1 < width_) c = std::min(c, at(x + 1, y - 1) + d2);
+      }
+    }
+  }
+  for (int y = height_ - 1; y >= 0; --y) {
+    for (int x = width_ - 1; x >= 0; --x) {
+      float& c = at(x, y);
+      if (x + 1 < width_) c = std::min(c, at(x + 1, y) + d1);
+      if (y + 1 < height_) {
+        c = std::min(c, at(x, y + 1) + d1);
+        if (x + 1 < width_) c = std::min(c, at(x + 1, y + 1) + d2);
+        if (x > 0) c = std::min(c, at(x - 1, y + 1) + d2);
+      }
+    }
+  }
+}
+
+bool NavGrid::nearestPassable(glm::vec2 p, float radius, float maxDistance, glm::ivec2& out) const {
+  glm::ivec2 start = cellOf(p);
+  start = glm::clamp(start, glm::ivec2(0), glm::ivec2(width_ - 1, height_ - 1));
+  if (passable(start, radius)) {
+    out = start;
+    return true;
+  }
+  const int reach = static_cast<int>(std::ceil(maxDistance / cell_));
+  std::vector<std::uint8_t> seen(blocked_.size(), 0);
+  std::deque<glm::ivec2> open{start};
+  seen[index(start)] = 1;
+  bool found = false;
+  float best = kFar;
+  while (!open.empty()) {
+    const glm::ivec2 c = open.front();
+    open.pop_front();
+    const float d = glm::distance(centre(c), p);
+    if (found && d > best + 2.0f * cell_) break;
+    if (passable(c, radius) && d < best) {
+      best = d;
+      out = c;
+      found = true;
+    }
+    for (int k = 0; k < 4; ++k) {
+      const glm::ivec2 n = c + kSteps[k];
+      if (!inside(n) || seen[index(n)]) continue;
+      if (std::abs(n.x - start.x) > reach || std::abs(n.y - start.y) > reach) continue;
+      seen[index(n)] = 1;
+      open.push_back(n);
+    }
+  }
+  return found;
+}
+
+bool NavGrid::lineOfSight(glm::vec2 a, glm::vec2 b, float radius) const {
+  const float len = glm::distance(a, b);
+  const int samples = std::max(1, static_cast<int>(std::ceil(len / (0.5f * cell_))));
+  for (int s = 0; s <= samples; ++s) {
+    const glm::vec2 p = a + (b - a) * (static_cast<float>(s) / samples);
+    if (!passable(cellOf(p), radius)) return false;
+  }
+  return true;
+}
+
+std::vector<glm::ivec2> NavGrid::search(glm::ivec2 start, glm::ivec2 goal,
+                                        const PathOptions& o) const {
+  const size_t n = blocked_.size();
+  std::vector<float> g(n, kFar);
+  std::vector<int> from(n, -1);
+  std::vector<std::uint8_t> closed(n, 0);
+  using Item = std::pair<float, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+  auto heuristic = [&](glm::ivec2 c) {
+    const int dx = std::abs(c.x - goal.x), dy = std::abs(c.y - goal.y);
+    return cell_ * (static_cast<float>(std::max(dx, dy)) +
+                    (kSqrt2 - 1.0f) * static_cast<float>(std::min(dx, dy)));
+  };
+  const float spareFor = std::max(o.comfort, 1e-3f);
+  auto cellCost = [&](int i) {
+    const float spare = clearance_[i] - o.radius;
+    return 1.0f + o.comfortWeight * std::clamp(1.0f - spare / spareFor, 0.0f, 1.0f);
+  };
+  const int s = index(start), t = index(goal);
+  g[s] = 0.0f;
+  open.push({heuristic(start), s});
+  int expanded = 0;
+  while (!open.empty()) {
+    const int i = open.top().second;
+    open.pop();
+    if (closed[i]) continue;
+    closed[i] = 1;
+    if (i == t) break;
+    if (++expanded > o.maxExpanded) return {};
+    const glm::ivec2 c{i % width_, i / width_};
+    for (int k = 0; k < 8; ++k) {
+      const glm::ivec2 nb = c + kSteps[k];
+      if (!passable(nb, o.radius)) continue;
+      const bool diagonal = k >= 4;
+      // No squeezing between two obstacles that touch at a corner.
+      if (diagonal && (!passable({nb.x, c.y}, o.radius) || !passable({c.x, nb.y}, o.radius)))
+        continue;
+      const int j = index(nb);
+      if (closed[j]) continue;
+      const float step = (diagonal ? kSqrt2 : 1.0f) * cell_ * cellCost(j);
+      if (g[i] + step < g[j]) {
+        g[j] = g[i] + step;
+        from[j] = i;
+        open.push({g[j] + heuristic(nb), j});
+      }
+    }
+  }
+  if (!closed[t]) return {};
+  std::vector<glm::ivec2> cells;
+  for (int i = t; i != -1; i = from[i]) cells.push_back({i % width_, i / width_});
+  std::reverse(cells.begin(), cells.end());
+  return cells;
+}
+
+std::vector<glm::vec2> NavGrid::findPath(glm::vec2 from, glm::vec2 to, const PathOptions& o) const {
+  glm::ivec2 start, goal;
+  if (!nearestPassable(from, o.radius, o.snapDistance, start)) return {};
+  if (!nearestPassable(to, o.radius, o.snapDistance, goal)) return {};
+  const std::vector<glm::ivec2> cells = search(start, goal, o);
+  if (cells.empty()) return {};
+
+  // Pull the cell chain straight, keeping some of the comfort margin where it can.
+  std::vector<glm::vec2> points;
+  points.reserve(cells.size() + 2);
+  points.push_back(from);
+  for (const glm::ivec2& c : cells) points.push_back(centre(c));
+  points.push_back(to);
+  const float sightRadius = o.radius + 0.5f * o.comfort;
+  std::vector<glm::vec2> out{points.front()};
+  size_t i = 0;
+  while (i + 1 < points.size()) {
+    size_t j = i + 1;
+    // The two ends may sit off the passable cells (snapped above); only the inner chain
+    // is checked for sight.
+    while (j + 1 < points.size() - 1 && lineOfSight(points[i], points[j + 1], sightRadius)) ++j;
+    out.push_back(points[j]);
+    i = j;
+  }
+  return out;
+}
+
+}  // namespace autopilot

@@ -1,0 +1,337 @@
+#include "tools/autopilot/SceneMap.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/state/SceneVocabulary.h"
+
+namespace autopilot {
+
+namespace {
+
+// A solid seen from above: its footprint, and what the map needs of its height.
+struct Box {
+  glm::vec3 centre{0.0f};
+  glm::vec3 axis[3];
+  glm::vec3 half{0.0f};
+};
+
+struct Slab {
+  Box box;
+  int up = 1;              // the axis that points most nearly up
+  glm::vec3 normal{0.0f};  // of the top face
+  float bottom = 0.0f;     // lowest point
+  float top = 0.0f;        // highest point
+};
+
+using Poly = std::vector<glm::vec2>;
+
+float cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Counter-clockwise convex hull (monotone chain).
+Poly hull(std::vector<glm::vec2> p) {
+  std::sort(p.begin(), p.end(),
+            [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (p.size() < 3) return p;
+  Poly h(2 * p.size());
+  size_t k = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+    h[k++] = p[i];
+  }
+  for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
+    h[k++] = p[i - 1];
+  }
+  h.resize(k - 1);
+  return h;
+}
+
+float segmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+  const glm::vec2 ab = b - a;
+  const float len2 = glm::dot(ab, ab);
+  const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return glm::distance(p, a + ab * t);
+}
+
+// Inside the polygon, or within pad of its outline.
+bool covers(const Poly& poly, glm::vec2 p, float pad) {
+  if (poly.empty()) return false;
+  if (poly.size() < 3) {
+    return segmentDistance(p, poly.front(), poly.back()) <= pad;
+  }
+  bool inside = true;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    if (cross(poly[i], poly[(i + 1) % poly.size()], p) < 0) {
+      inside = false;
+      break;
+    }
+  }
+  if (inside) return true;
+  if (pad <= 0.0f) return false;
+  for (size_t i = 0; i < poly.size(); ++i)
+    if (segmentDistance(p, poly[i], poly[(i + 1) % poly.size()]) <= pad) return true;
+  return false;
+}
+
+// Calls f for every cell whose centre the footprint covers.
+void forCells(const NavGrid& g, const Poly& poly, float pad,
+              const std::function<void(glm::ivec2, glm::vec2)>& f) {
+  if (poly.empty()) return;
+  glm::vec2 lo = poly.front(), hi = poly.front();
+  for (glm::vec2 p : poly) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  lo -= glm::vec2(pad);
+  hi += glm::vec2(pad);
+  const glm::ivec2 a = glm::max(g.cellOf(lo), glm::ivec2(0));
+  const glm::ivec2 b = glm::min(g.cellOf(hi), glm::ivec2(g.width() - 1, g.height() - 1));
+  for (int y = a.y; y <= b.y; ++y) {
+    for (int x = a.x; x <= b.x; ++x) {
+      const glm::vec2 c = g.centre({x, y});
+      if (covers(poly, c, pad)) f({x, y}, c);
+    }
+  }
+}
+
+Box boxOf(const eng::BoxCollider& c) {
+  const eng::Transform& t = c.gameObject().transform();
+  const glm::quat r = t.rotation();
+  Box b;
+  b.centre = t.transformPoint(c.center());
+  b.half = glm::abs(c.size() * t.lossyScale()) * 0.5f;
+  b.axis[0] = r * glm::vec3(1, 0, 0);
+  b.axis[1] = r * glm::vec3(0, 1, 0);
+  b.axis[2] = r * glm::vec3(0, 0, 1);
+  return b;
+}
+
+std::array<glm::vec3, 8> corners(const Box& b) {
+  std::array<glm::vec3, 8> out;
+  for (int i = 0; i < 8; ++i) {
+    out[i] = b.centre + b.axis[0] * (i & 1 ? b.half.x : -b.half.x) +
+             b.axis[1] * (i & 2 ? b.half.y : -b.half.y) +
+             b.axis[2] * (i & 4 ? b.half.z : -b.half.z);
+  }
+  return out;
+}
+
+Poly footprint(const Box& b) {
+  std::vector<glm::vec2> p;
+  for (const glm::vec3& c : corners(b)) p.push_back({c.x, c.z});
+  return hull(std::move(p));
+}
+
+// A box that is far thinner than it is wide, lying within 25 degrees of level: something
+// to drive on rather than around.
+bool asSlab(const Box& b, Slab& s) {
+  int up = 0;
+  float best = -1.0f;
+  for (int k = 0; k < 3; ++k) {
+    const float d = std::abs(b.axis[k].y);
+    if (d > best) {
+      best = d;
+      up = k;
+    }
+  }
+  if (best < std::cos(glm::radians(25.0f))) return false;
+  const float thick = b.half[up];
+  const float w1 = b.half[(up + 1) % 3], w2 = b.half[(up + 2) % 3];
+  if (thick > 0.5f * std::min(w1, w2)) return false;
+  s.box = b;
+  s.up = up;
+  s.normal = b.axis[up] * (b.axis[up].y < 0.0f ? -1.0f : 1.0f);
+  float lo = 1e30f, hi = -1e30f;
+  for (const glm::vec3& c : corners(b)) {
+    lo = std::min(lo, c.y);
+    hi = std::max(hi, c.y);
+  }
+  s.bottom = lo;
+  s.top = hi;
+  return true;
+}
+
+// Height of the slab's top face above the point (x, z).
+float topAt(const Slab& s, glm::vec2 p) {
+  const glm::vec3 c = s.box.centre + s.normal * s.box.half[s.up];
+  const glm::vec3& n = s.normal;
+  return c.y - (n.x * (p.x - c.x) + n.z * (p.y - c.z)) / n.y;
+}
+
+Poly topFace(const Slab& s) {
+  const int a = (s.up + 1) % 3, b = (s.up + 2) % 3;
+  const glm::vec3 c = s.box.centre + s.normal * s.box.half[s.up];
+  std::vector<glm::vec2> p;
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 q = c + s.box.axis[a] * (i & 1 ? s.box.half[a] : -s.box.half[a]) +
+                        s.box.axis[b] * (i & 2 ? s.box.half[b] : -s.box.half[b]);
+    p.push_back({q.x, q.z});
+  }
+  return hull(std::move(p));
+}
+
+bool partOf(const eng::GameObject* go, const eng::GameObject* root) {
+  for (; go; go = go->parent())
+    if (go == root) return true;
+  return false;
+}
+
+void collect(const eng::GameObject& go, std::vector<eng::Collider*>& out) {
+  if (!go.activeInHierarchy()) return;
+  for (const auto& comp : go.components()) {
+    auto* c = dynamic_cast<eng::Collider*>(comp.get());
+    if (c && c->isActiveAndEnabled()) out.push_back(c);
+  }
+  for (const auto& child : go.children()) collect(*child, out);
+}
+
+struct Solid {
+  Poly footprint;
+  float pad = 0.0f;  // round shapes: the footprint is a segment or point, widened by this
+  float bottom = 0.0f, top = 0.0f;
+};
+
+// A round collider's centre line from above, and its reach.
+Solid roundSolid(const eng::Collider& c) {
+  const eng::Transform& t = c.gameObject().transform();
+  const glm::vec3 centre = t.transformPoint(c.center());
+  const glm::vec3 s = glm::abs(t.lossyScale());
+  Solid out;
+  if (auto* sphere = dynamic_cast<const eng::SphereCollider*>(&c)) {
+    const float r = sphere->radius() * std::max({s.x, s.y, s.z});
+    out.footprint = {{centre.x, centre.z}};
+    out.pad = r;
+    out.bottom = centre.y - r;
+    out.top = centre.y + r;
+  } else if (auto* cap = dynamic_cast<const eng::CapsuleCollider*>(&c)) {
+    const int a = std::clamp(cap->direction(), 0, 2);
+    const float r = cap->radius() * std::max(s[(a + 1) % 3], s[(a + 2) % 3]);
+    const float h = std::max(cap->height() * s[a], 2.0f * r);
+    glm::vec3 axis(0.0f);
+    axis[a] = 1.0f;
+    const glm::vec3 d = t.rotation() * axis * (0.5f * h - r);
+    const glm::vec3 p = centre - d, q = centre + d;
+    out.footprint = {{p.x, p.z}, {q.x, q.z}};
+    out.pad = r;
+    out.bottom = std::min(p.y, q.y) - r;
+    out.top = std::max(p.y, q.y) + r;
+  }
+  return out;
+}
+
+bool hasTag(const std::vector<std::string>& tags, const std::string& tag) {
+  return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<eng::Collider>> allColliders(const std::vector<eng::Scene*>& scenes) {
+  std::vector<std::shared_ptr<eng::Collider>> out;
+  for (eng::Scene* s : scenes) {
+    if (!s) continue;
+    for (const auto& root : s->roots()) {
+      auto found = root->GetComponentsInChildren<eng::Collider>(true);
+      out.insert(out.end(), found.begin(), found.end());
+    }
+  }
+  return out;
+}
+
+NavGrid buildNavGrid(const std::vector<eng::Scene*>& scenes, const MapRequest& q) {
+  std::vector<eng::Collider*> colliders;
+  for (eng::Scene* s : scenes)
+    if (s)
+      for (const auto& root : s->roots()) collect(*root, colliders);
+  return buildNavGrid(colliders, q);
+}
+
+NavGrid buildNavGrid(const std::vector<eng::Collider*>& colliders, const MapRequest& q) {
+  NavGrid grid(q.min, q.max, q.cell);
+
+  // A thin fence must still block the cells it crosses, whatever the cell size.
+  const float cellPad = 0.71f * grid.cellSize();
+  std::vector<Slab> slabs;
+  std::vector<Solid> solids;
+  std::vector<Solid> water;      // kept out of unless a deck passes above
+  std::vector<Solid> forbidden;  // kept out of, whatever passes above
+  for (eng::Collider* c : colliders) {
+    if (!c || !c->isActiveAndEnabled() || !c->hasGameObject()) continue;
+    const eng::GameObject& go = c->gameObject();
+    if (q.agent && partOf(&go, q.agent)) continue;
+    const bool isWater = go.CompareTag(game::tags::water);
+    const bool avoid = !isWater && c->isTrigger() && &go != q.goal && hasTag(q.avoidTags, go.tag());
+    if (c->isTrigger() && !isWater && !avoid) continue;
+
+    Solid solid;
+    Slab slab;
+    bool flat = false;
+    if (auto* box = dynamic_cast<eng::BoxCollider*>(c)) {
+      const Box b = boxOf(*box);
+      flat = !c->isTrigger() && !isWater && asSlab(b, slab);
+      solid.footprint = footprint(b);
+      solid.pad = cellPad;
+      float lo = 1e30f, hi = -1e30f;
+      for (const glm::vec3& p : corners(b)) {
+        lo = std::min(lo, p.y);
+        hi = std::max(hi, p.y);
+      }
+      solid.bottom = lo;
+      solid.top = hi;
+    } else {
+      solid = roundSolid(*c);
+      if (solid.footprint.empty()) continue;
+      solid.pad += 0.35f * grid.cellSize();
+    }
+    if (flat) {
+      slabs.push_back(slab);
+    } else if (isWater) {
+      water.push_back(solid);
+    } else if (avoid) {
+      forbidden.push_back(solid);
+    } else {
+      solids.push_back(solid);
+    }
+  }
+
+  // The surface, lowest first, so a deck or a gate's crossbar is judged against what lies
+  // below it: one that leaves no headroom is driven on, one above the headroom is ignored.
+  std::sort(slabs.begin(), slabs.end(), [](const Slab& a, const Slab& b) { return a.top < b.top; });
+  for (const Slab& s : slabs) {
+    const float thick = 2.0f * s.box.half[s.up] / std::max(s.normal.y, 0.1f);
+    forCells(grid, topFace(s), 0.0f, [&](glm::ivec2 cell, glm::vec2 at) {
+      const float top = topAt(s, at);
+      const float g = grid.ground(cell);
+      if (g == NavGrid::kNoGround || top - thick <= g + q.headroom) grid.raiseGround(cell, top);
+    });
+  }
+  for (const Solid& s : solids) {
+    forCells(grid, s.footprint, s.pad, [&](glm::ivec2 cell, glm::vec2) {
+      const float g = grid.ground(cell);
+      if (g == NavGrid::kNoGround) return;
+      if (s.top > g + q.minObstacleHeight && s.bottom < g + q.headroom) grid.block(cell);
+    });
+  }
+  for (const Solid& s : water) {
+    forCells(grid, s.footprint, s.pad, [&](glm::ivec2 cell, glm::vec2) {
+      if (grid.ground(cell) <= s.top + q.minObstacleHeight) grid.block(cell);
+    });
+  }
+  for (const Solid& s : forbidden) {
+    forCells(grid, s.footprint, s.pad, [&](glm::ivec2 cell, glm::vec2) { grid.block(cell); });
+  }
+  grid.finish(q.maxStep);
+  return grid;
+}
+
+}  // namespace autopilot
