@@ -11,40 +11,20 @@ void deleteSampler(GLuint id) { glDeleteSamplers(1, &id); }
 void deleteProgram(GLuint id) { glDeleteProgram(id); }
 void deleteShader(GLuint id) { glDeleteShader(id); }
 
-Buffer makeBuffer() {
+namespace {
+template <class H, class Gen>
+H generate(Gen gen) {
   GLuint id = 0;
-  glGenBuffers(1, &id);
-  return Buffer(id);
+  gen(1, &id);
+  return H(id);
 }
+}  // namespace
 
-VertexArray makeVertexArray() {
-  GLuint id = 0;
-  glGenVertexArrays(1, &id);
-  return VertexArray(id);
-}
-
-Texture makeTexture() {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  return Texture(id);
-}
-
-Framebuffer makeFramebuffer() {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  return Framebuffer(id);
-}
-
-Renderbuffer makeRenderbuffer() {
-  GLuint id = 0;
-  glGenRenderbuffers(1, &id);
-  return Renderbuffer(id);
-}
-
-Sampler makeSampler() {
-  GLuint id = 0;
-  glGenSamplers(1, &id);
-  return Sampler(id);
-}
+Buffer makeBuffer() { return generate<Buffer>(glGenBuffers); }
+VertexArray makeVertexArray() { return generate<VertexArray>(glGenVertexArrays); }
+Texture makeTexture() { return generate<Texture>(glGenTextures); }
+Framebuffer makeFramebuffer() { return generate<Framebuffer>(glGenFramebuffers); }
+Renderbuffer makeRenderbuffer() { return generate<Renderbuffer>(glGenRenderbuffers); }
+Sampler makeSampler() { return generate<Sampler>(glGenSamplers); }
 
 }  // namespace app::gl

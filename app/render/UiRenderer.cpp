@@ -44,6 +44,19 @@ void linearClamp() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// A tightly packed, linearly filtered texture, left bound for any further settings.
+gl::Texture uploadBound(int width, int height, GLint internalFormat, GLenum format,
+                        const unsigned char* pixels) {
+  gl::Texture t = gl::makeTexture();
+  glBindTexture(GL_TEXTURE_2D, t.id());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE,
+               pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  linearClamp();
+  return t;
+}
+
 }  // namespace
 
 std::unique_ptr<UiRenderer> UiRenderer::create() {
@@ -75,12 +88,7 @@ std::unique_ptr<UiRenderer> UiRenderer::create() {
 }
 
 gl::Texture UiRenderer::makeAlphaTexture(int width, int height, const unsigned char* pixels) {
-  gl::Texture t = gl::makeTexture();
-  glBindTexture(GL_TEXTURE_2D, t.id());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  linearClamp();
+  gl::Texture t = uploadBound(width, height, GL_R8, GL_RED, pixels);
   // A quarter of the memory of an RGBA atlas; the swizzle makes it read as white.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
@@ -91,12 +99,7 @@ gl::Texture UiRenderer::makeAlphaTexture(int width, int height, const unsigned c
 }
 
 gl::Texture UiRenderer::makeRgbaTexture(int width, int height, const unsigned char* pixels) {
-  gl::Texture t = gl::makeTexture();
-  glBindTexture(GL_TEXTURE_2D, t.id());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  linearClamp();
+  gl::Texture t = uploadBound(width, height, GL_RGBA8, GL_RGBA, pixels);
   glBindTexture(GL_TEXTURE_2D, 0);
   return t;
 }

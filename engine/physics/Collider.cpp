@@ -11,27 +11,20 @@ namespace eng {
 
 namespace {
 
-PhysicsWorld* sceneWorld(const Component& c, bool create) {
-  if (c.destroyed() || !c.hasGameObject()) return nullptr;
-  Scene* scene = c.gameObject().scene();
-  if (!scene) return nullptr;
-  return create ? &PhysicsWorld::of(*scene) : scene->findSystem<PhysicsWorld>();
-}
-
 const std::string kNoName;
 
 }  // namespace
 
 void Collider::OnEnable() {
-  if (PhysicsWorld* pw = sceneWorld(*this, true)) pw->attach(*this);
+  if (PhysicsWorld* pw = PhysicsWorld::forComponent(*this, true)) pw->attach(*this);
 }
 
 void Collider::OnDisable() {
-  if (PhysicsWorld* pw = sceneWorld(*this, false)) pw->detach(*this);
+  if (PhysicsWorld* pw = PhysicsWorld::forComponent(*this, false)) pw->detach(*this);
 }
 
 void Collider::geometryChanged() {
-  if (PhysicsWorld* pw = sceneWorld(*this, false)) pw->rebuild(*this);
+  if (PhysicsWorld* pw = PhysicsWorld::forComponent(*this, false)) pw->rebuild(*this);
 }
 
 void Collider::setIsTrigger(bool trigger) {
@@ -47,12 +40,12 @@ void Collider::setCenter(glm::vec3 center) {
 }
 
 std::shared_ptr<Rigidbody> Collider::attachedRigidbody() const {
-  PhysicsWorld* pw = sceneWorld(*this, false);
+  PhysicsWorld* pw = PhysicsWorld::forComponent(*this, false);
   return pw && pw->isBound(*this) ? attached_.lock() : nullptr;
 }
 
 physics::Aabb Collider::bounds() const {
-  PhysicsWorld* pw = sceneWorld(*this, false);
+  PhysicsWorld* pw = PhysicsWorld::forComponent(*this, false);
   return pw && pw->isBound(*this) ? pw->world().bounds(shape_) : physics::Aabb{};
 }
 

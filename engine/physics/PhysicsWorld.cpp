@@ -33,6 +33,13 @@ float unityToDamping(float drag) { return 1.0f - std::exp(-std::max(0.0f, drag))
 
 }  // namespace
 
+PhysicsWorld* PhysicsWorld::forComponent(const Component& c, bool create) {
+  if (c.destroyed() || !c.hasGameObject()) return nullptr;
+  Scene* scene = c.gameObject().scene();
+  if (!scene) return nullptr;
+  return create ? &of(*scene) : scene->findSystem<PhysicsWorld>();
+}
+
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), serial_(nextSerial++) {}
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -35,6 +35,7 @@
 namespace eng {
 
 class Collider;
+class Component;
 class Rigidbody;
 
 struct RaycastHit {
@@ -51,6 +52,9 @@ class PhysicsWorld : public SceneSystem {
   ~PhysicsWorld() override;
 
   static PhysicsWorld& of(Scene& scene) { return scene.system<PhysicsWorld>(); }
+  // The world of the scene the component is in, made on first need when create is set.
+  // Null for a destroyed component or one outside any scene.
+  static PhysicsWorld* forComponent(const Component& c, bool create);
 
   physics::World& world() { return world_; }
   Scene& scene() { return scene_; }

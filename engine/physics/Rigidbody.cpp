@@ -10,19 +10,12 @@ namespace eng {
 
 namespace {
 
-PhysicsWorld* sceneWorld(const Component& c, bool create) {
-  if (c.destroyed() || !c.hasGameObject()) return nullptr;
-  Scene* scene = c.gameObject().scene();
-  if (!scene) return nullptr;
-  return create ? &PhysicsWorld::of(*scene) : scene->findSystem<PhysicsWorld>();
-}
-
 float toDamping(float drag) { return 1.0f - std::exp(-std::max(0.0f, drag)); }
 
 }  // namespace
 
 PhysicsWorld* Rigidbody::physicsWorld() const {
-  PhysicsWorld* pw = sceneWorld(*this, false);
+  PhysicsWorld* pw = PhysicsWorld::forComponent(*this, false);
   return pw && pw->isBound(*this) ? pw : nullptr;
 }
 
@@ -32,15 +25,15 @@ physics::World* Rigidbody::world() const {
 }
 
 void Rigidbody::OnEnable() {
-  if (PhysicsWorld* pw = sceneWorld(*this, true)) pw->attach(*this);
+  if (PhysicsWorld* pw = PhysicsWorld::forComponent(*this, true)) pw->attach(*this);
 }
 
 void Rigidbody::OnDisable() {
-  if (PhysicsWorld* pw = sceneWorld(*this, false)) pw->suspend(*this);
+  if (PhysicsWorld* pw = PhysicsWorld::forComponent(*this, false)) pw->suspend(*this);
 }
 
 void Rigidbody::OnDestroy() {
-  if (PhysicsWorld* pw = sceneWorld(*this, false)) pw->detach(*this);
+  if (PhysicsWorld* pw = PhysicsWorld::forComponent(*this, false)) pw->detach(*this);
 }
 
 void Rigidbody::setMass(float mass) {
@@ -121,6 +114,16 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
   }
 }
 
+// A kinematic body is driven to the pose; a dynamic one is teleported there.
+void Rigidbody::moveBodyTo(physics::World& w, const physics::Pose& target) {
+  if (isKinematic_) {
+    w.moveKinematic(body_, target);
+  } else {
+    w.setPose(body_, target);
+  }
+  movedByPhysics_ = true;
+}
+
 void Rigidbody::MovePosition(glm::vec3 position) {
   auto* w = world();
   if (!w) {
@@ -129,12 +132,7 @@ void Rigidbody::MovePosition(glm::vec3 position) {
   }
   physics::Pose target = w->pose(body_);
   target.position = position;
-  if (isKinematic_) {
-    w->moveKinematic(body_, target);
-  } else {
-    w->setPose(body_, target);
-  }
-  movedByPhysics_ = true;
+  moveBodyTo(*w, target);
 }
 
 void Rigidbody::MoveRotation(glm::quat rotation) {
@@ -145,12 +143,7 @@ void Rigidbody::MoveRotation(glm::quat rotation) {
   }
   physics::Pose target = w->pose(body_);
   target.rotation = glm::normalize(rotation);
-  if (isKinematic_) {
-    w->moveKinematic(body_, target);
-  } else {
-    w->setPose(body_, target);
-  }
-  movedByPhysics_ = true;
+  moveBodyTo(*w, target);
 }
 
 bool Rigidbody::IsSleeping() const {

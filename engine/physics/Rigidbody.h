@@ -17,7 +17,8 @@ namespace eng {
 
 namespace physics {
 class World;
-}
+struct Pose;
+}  // namespace physics
 class PhysicsWorld;
 
 // The values of the component engine the game was written for.
@@ -88,6 +89,7 @@ class Rigidbody : public Behaviour {
  private:
   friend class PhysicsWorld;
   physics::World* world() const;
+  void moveBodyTo(physics::World& w, const physics::Pose& target);
 
   float mass_ = 1.0f;
   bool isKinematic_ = false;

@@ -183,7 +183,9 @@ bool Advertisements::IsInterstitialAvailable() {
   return false;
 }
 
-void Advertisements::ShowInterstitial(InterstitialClosed interstitialClosed) {
+// Both callback kinds take the same path; only the adapter overload differs.
+template <class Closed>
+void Advertisements::showInterstitialAny(Closed interstitialClosed) {
   startClickWindow(kInterstitialClickWindow);
   SupportedAdvertisers who{};
   auto ad = choose(interstitialAdvertisers, interstitialMediation, Readiness::Interstitial, &who);
@@ -192,41 +194,37 @@ void Advertisements::ShowInterstitial(InterstitialClosed interstitialClosed) {
   ad->ShowInterstitial(std::move(interstitialClosed));
 }
 
+template <class Closed>
+void Advertisements::showInterstitialFrom(SupportedAdvertisers advertiser,
+                                          Closed interstitialClosed) {
+  const std::string name = toString(advertiser);
+  const Advertiser* a = findIn(interstitialAdvertisers, advertiser);
+  auto ad = a ? a->advertiserScript.lock() : nullptr;
+  if (ad && ad->IsInterstitialAvailable()) {
+    debugLine("Interstitial from " + name + " is available");
+    ad->ShowInterstitial(std::move(interstitialClosed));
+    return;
+  }
+  debugLine("Interstitial from " + name + " is NOT available");
+  ShowInterstitial(std::move(interstitialClosed));
+}
+
+void Advertisements::ShowInterstitial(InterstitialClosed interstitialClosed) {
+  showInterstitialAny(std::move(interstitialClosed));
+}
+
 void Advertisements::ShowInterstitial(InterstitialClosedWithAdvertiser interstitialClosed) {
-  startClickWindow(kInterstitialClickWindow);
-  SupportedAdvertisers who{};
-  auto ad = choose(interstitialAdvertisers, interstitialMediation, Readiness::Interstitial, &who);
-  if (!ad) return;
-  debugLine(std::string("Interstitial loaded from ") + toString(who));
-  ad->ShowInterstitial(std::move(interstitialClosed));
+  showInterstitialAny(std::move(interstitialClosed));
 }
 
 void Advertisements::ShowInterstitial(SupportedAdvertisers advertiser,
                                       InterstitialClosed interstitialClosed) {
-  const std::string name = toString(advertiser);
-  const Advertiser* a = findIn(interstitialAdvertisers, advertiser);
-  auto ad = a ? a->advertiserScript.lock() : nullptr;
-  if (ad && ad->IsInterstitialAvailable()) {
-    debugLine("Interstitial from " + name + " is available");
-    ad->ShowInterstitial(std::move(interstitialClosed));
-    return;
-  }
-  debugLine("Interstitial from " + name + " is NOT available");
-  ShowInterstitial(std::move(interstitialClosed));
+  showInterstitialFrom(advertiser, std::move(interstitialClosed));
 }
 
 void Advertisements::ShowInterstitial(SupportedAdvertisers advertiser,
                                       InterstitialClosedWithAdvertiser interstitialClosed) {
-  const std::string name = toString(advertiser);
-  const Advertiser* a = findIn(interstitialAdvertisers, advertiser);
-  auto ad = a ? a->advertiserScript.lock() : nullptr;
-  if (ad && ad->IsInterstitialAvailable()) {
-    debugLine("Interstitial from " + name + " is available");
-    ad->ShowInterstitial(std::move(interstitialClosed));
-    return;
-  }
-  debugLine("Interstitial from " + name + " is NOT available");
-  ShowInterstitial(std::move(interstitialClosed));
+  showInterstitialFrom(advertiser, std::move(interstitialClosed));
 }
 
 // --- Rewarded videos ---
@@ -237,7 +235,8 @@ bool Advertisements::IsRewardVideoAvailable() {
   return false;
 }
 
-void Advertisements::ShowRewardedVideo(CompleteMethod completeMethod) {
+template <class Complete>
+void Advertisements::showRewardedAny(Complete completeMethod) {
   startClickWindow(kRewardedClickWindow);
   SupportedAdvertisers who{};
   auto ad = choose(rewardedAdvertisers, rewardedMediation, Readiness::Rewarded, &who);
@@ -247,44 +246,37 @@ void Advertisements::ShowRewardedVideo(CompleteMethod completeMethod) {
   raiseFlagForRewarded();
 }
 
-void Advertisements::ShowRewardedVideo(CompleteMethodWithAdvertiser completeMethod) {
-  startClickWindow(kRewardedClickWindow);
-  SupportedAdvertisers who{};
-  auto ad = choose(rewardedAdvertisers, rewardedMediation, Readiness::Rewarded, &who);
-  if (!ad) return;
-  debugLine(std::string("Rewarded video loaded from ") + toString(who));
-  ad->ShowRewardVideo(std::move(completeMethod));
+template <class Complete>
+void Advertisements::showRewardedFrom(SupportedAdvertisers advertiser, Complete completeMethod) {
+  const std::string name = toString(advertiser);
+  const Advertiser* a = findIn(rewardedAdvertisers, advertiser);
+  auto ad = a ? a->advertiserScript.lock() : nullptr;
+  if (ad && ad->IsRewardVideoAvailable()) {
+    debugLine("Rewarded Video from " + name + " is available");
+    ad->ShowRewardVideo(std::move(completeMethod));
+  } else {
+    debugLine("Rewarded Video from " + name + " is NOT available");
+    ShowRewardedVideo(std::move(completeMethod));
+  }
   raiseFlagForRewarded();
+}
+
+void Advertisements::ShowRewardedVideo(CompleteMethod completeMethod) {
+  showRewardedAny(std::move(completeMethod));
+}
+
+void Advertisements::ShowRewardedVideo(CompleteMethodWithAdvertiser completeMethod) {
+  showRewardedAny(std::move(completeMethod));
 }
 
 void Advertisements::ShowRewardedVideo(SupportedAdvertisers advertiser,
                                        CompleteMethod completeMethod) {
-  const std::string name = toString(advertiser);
-  const Advertiser* a = findIn(rewardedAdvertisers, advertiser);
-  auto ad = a ? a->advertiserScript.lock() : nullptr;
-  if (ad && ad->IsRewardVideoAvailable()) {
-    debugLine("Rewarded Video from " + name + " is available");
-    ad->ShowRewardVideo(std::move(completeMethod));
-  } else {
-    debugLine("Rewarded Video from " + name + " is NOT available");
-    ShowRewardedVideo(std::move(completeMethod));
-  }
-  raiseFlagForRewarded();
+  showRewardedFrom(advertiser, std::move(completeMethod));
 }
 
 void Advertisements::ShowRewardedVideo(SupportedAdvertisers advertiser,
                                        CompleteMethodWithAdvertiser completeMethod) {
-  const std::string name = toString(advertiser);
-  const Advertiser* a = findIn(rewardedAdvertisers, advertiser);
-  auto ad = a ? a->advertiserScript.lock() : nullptr;
-  if (ad && ad->IsRewardVideoAvailable()) {
-    debugLine("Rewarded Video from " + name + " is available");
-    ad->ShowRewardVideo(std::move(completeMethod));
-  } else {
-    debugLine("Rewarded Video from " + name + " is NOT available");
-    ShowRewardedVideo(std::move(completeMethod));
-  }
-  raiseFlagForRewarded();
+  showRewardedFrom(advertiser, std::move(completeMethod));
 }
 
 // --- Banners ---

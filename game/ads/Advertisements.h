@@ -92,6 +92,14 @@ class Advertisements : public eng::Behaviour {
   const Advertiser* findIn(const std::vector<Advertiser>& list, SupportedAdvertisers a) const;
   void startClickWindow(double seconds);
   void raiseFlagForRewarded();
+  template <class Closed>
+  void showInterstitialAny(Closed interstitialClosed);
+  template <class Closed>
+  void showInterstitialFrom(SupportedAdvertisers advertiser, Closed interstitialClosed);
+  template <class Complete>
+  void showRewardedAny(Complete completeMethod);
+  template <class Complete>
+  void showRewardedFrom(SupportedAdvertisers advertiser, Complete completeMethod);
   void showBannerStep(BannerPosition position, BannerType bannerType);
   void attachAdapter(SupportedAdvertisers advertiser);
   void passConsentToAdapters();

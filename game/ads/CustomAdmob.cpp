@@ -14,6 +14,20 @@ size_t index(CustomAdmob::Tier t) { return static_cast<size_t>(t); }
 const char* trueFalse(bool b) { return b ? "True" : "False"; }
 // A refusal is the only answer that asks for non-personalised ads.
 std::string consentFlag(UserConsent c) { return c == UserConsent::Deny ? "1" : "0"; }
+
+// Each kind of ad keeps one field per tier; this picks the tier's own.
+template <class T>
+T& byTier(CustomAdmob::Tier tier, T& high, T& medium, T& low) {
+  switch (tier) {
+    case CustomAdmob::Tier::High:
+      return high;
+    case CustomAdmob::Tier::Medium:
+      return medium;
+    case CustomAdmob::Tier::Low:
+      break;
+  }
+  return low;
+}
 }  // namespace
 
 eng::Ref<CustomAdmob> CustomAdmob::self() {
@@ -105,15 +119,7 @@ void CustomAdmob::UpdateConsent(UserConsent gdpr, UserConsent ccpa) {
 // --- Interstitials ---
 
 FullScreenSlot<adsdk::InterstitialAd>& CustomAdmob::interstitialSlot(Tier tier) {
-  switch (tier) {
-    case Tier::High:
-      return interstitialH;
-    case Tier::Medium:
-      return interstitialM;
-    case Tier::Low:
-      break;
-  }
-  return interstitialL;
+  return byTier(tier, interstitialH, interstitialM, interstitialL);
 }
 
 void CustomAdmob::LoadInterstitial(Tier tier) {
@@ -123,9 +129,7 @@ void CustomAdmob::LoadInterstitial(Tier tier) {
   const AdUnitIds& units = AdSettingsData::units();
   const std::string unit = AdShowInterstitial::splashInterAD ? units.splashInterstitial[index(tier)]
                                                              : units.interstitial[index(tier)];
-  (tier == Tier::High     ? interstitialId
-   : tier == Tier::Medium ? interstitialIdMed
-                          : interstitialIdLow) = unit;
+  byTier(tier, interstitialId, interstitialIdMed, interstitialIdLow) = unit;
 
   auto& slot = interstitialSlot(tier);
   const auto token = slot.begin(unit);
@@ -169,9 +173,8 @@ void CustomAdmob::InterstitialFailed(Tier tier, const adsdk::LoadAdError& error)
   if (currentRetryInterstitial < maxRetryCount) {
     ++currentRetryInterstitial;
     debugLine("Admob RETRY " + std::to_string(currentRetryInterstitial));
-    (tier == Tier::High     ? interstitialFailedToLoad
-     : tier == Tier::Medium ? interstitialFailedToLoadMed
-                            : interstitialFailedToLoadLow) = true;
+    byTier(tier, interstitialFailedToLoad, interstitialFailedToLoadMed,
+           interstitialFailedToLoadLow) = true;
   }
 }
 
@@ -221,24 +224,15 @@ void CustomAdmob::ShowInterstitial(InterstitialClosedWithAdvertiser interstitial
 // --- Rewarded videos ---
 
 FullScreenSlot<adsdk::RewardedAd>& CustomAdmob::rewardedSlot(Tier tier) {
-  switch (tier) {
-    case Tier::High:
-      return rewardedVideoHigh;
-    case Tier::Medium:
-      return rewardedVideoMed;
-    case Tier::Low:
-      break;
-  }
-  return rewardedVideoLow;
+  return byTier(tier, rewardedVideoHigh, rewardedVideoMed, rewardedVideoLow);
 }
 
 void CustomAdmob::LoadRewardedVideo(Tier tier) {
   if (tier == Tier::High) highFailreward = false;
   if (tier == Tier::Medium) medFailreward = false;
   debugLine("Admob Start Loading Rewarded Video");
-  const std::string& unit = tier == Tier::High     ? rewardedVideoIdHigh
-                            : tier == Tier::Medium ? rewardedVideoIdMed
-                                                   : rewardedVideoIdLow;
+  const std::string& unit =
+      byTier(tier, rewardedVideoIdHigh, rewardedVideoIdMed, rewardedVideoIdLow);
   auto& slot = rewardedSlot(tier);
   const auto token = slot.begin(unit);
   eng::Ref<CustomAdmob> me = self();

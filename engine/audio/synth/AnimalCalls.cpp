@@ -20,6 +20,13 @@ std::array<double, 4> mixFormants(const std::array<double, 4>& a, const std::arr
   return r;
 }
 
+// A quaver of pitch and loudness driven by one wobble: the loudness dips as the pitch does.
+void quaver(VoiceFrame& f, double pitch, double level, double wob, double pitchDepth,
+            double ampDepth) {
+  f.f0 = pitch * (1.0 + pitchDepth * wob);
+  f.amp = level * (1.0 - ampDepth * (0.5 - 0.5 * wob));
+}
+
 // A burst of breath through a low band: the horse's closing snort, a hen's "k".
 Buffer breathBurst(double seconds, double hz, double q, double decay, uint32_t seed) {
   Buffer b(static_cast<size_t>(toSamples(seconds)));
@@ -49,8 +56,7 @@ Buffer makeHorse() {
       [&](double t) {
         VoiceFrame f;
         double tr = wobble(t, 11.5 - 2.0 * std::min(1.0, t / 1.4));
-        f.f0 = pitch.at(t) * (1.0 + trillDepth.at(t) * tr);
-        f.amp = level.at(t) * (1.0 - pulseDepth.at(t) * (0.5 - 0.5 * tr));
+        quaver(f, pitch.at(t), level.at(t), tr, trillDepth.at(t), pulseDepth.at(t));
         f.breath = 0.08 + 0.1 * std::min(1.0, t / 1.4);
         f.rough = 0.05;
         f.tilt = 6000.0;
@@ -129,8 +135,7 @@ Buffer makeGoat() {
         VoiceFrame f;
         double q = wobble(t, 9.0 + 2.0 * t);
         double depth = std::min(1.0, t / 0.2);
-        f.f0 = pitch.at(t) * (1.0 + 0.07 * depth * q);
-        f.amp = level.at(t) * (1.0 - 0.65 * depth * (0.5 - 0.5 * q));
+        quaver(f, pitch.at(t), level.at(t), q, 0.07 * depth, 0.65 * depth);
         f.breath = 0.12;
         f.rough = 0.18;
         f.tilt = 3800.0;
@@ -158,8 +163,7 @@ Buffer makeSheep() {
         VoiceFrame f;
         double v = wobble(t, 6.2);
         double depth = std::min(1.0, t / 0.3);
-        f.f0 = pitch.at(t) * (1.0 + 0.04 * depth * v);
-        f.amp = level.at(t) * (1.0 - 0.3 * depth * (0.5 - 0.5 * v));
+        quaver(f, pitch.at(t), level.at(t), v, 0.04 * depth, 0.3 * depth);
         f.breath = 0.07;
         f.rough = 0.12;
         f.tilt = 2600.0;
