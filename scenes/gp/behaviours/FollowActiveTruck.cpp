@@ -10,7 +10,13 @@
 namespace scenes::gp {
 
 bool FollowActiveTruck::follow() {
-  auto truck = eng::GameObject::FindWithTag(game::tags::truck);
+  // The truck found last time stays the one while it is active and still the truck: a
+  // search of the whole farm every frame costs more than the rest of the frame.
+  auto truck = truck_.lock();
+  if (!truck || !truck->activeInHierarchy() || !truck->CompareTag(game::tags::truck)) {
+    truck = eng::GameObject::FindWithTag(game::tags::truck);
+    truck_ = truck;
+  }
   if (!truck) {
     if (!reported_) eng::Log::info(gameObject().path() + ": no active truck to follow");
     reported_ = true;

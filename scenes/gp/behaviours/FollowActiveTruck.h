@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 namespace scenes::gp {
 
@@ -22,6 +23,7 @@ class FollowActiveTruck : public eng::Behaviour {
  private:
   bool follow();
   bool reported_ = false;
+  eng::Ref<eng::GameObject> truck_;
 };
 
 }  // namespace scenes::gp
