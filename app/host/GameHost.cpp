@@ -13,6 +13,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/ads/AdObjects.h"
 #include "game/ads/AdSettings.h"
+#include "game/state/PrefsKeys.h"
 #include "scenes/BuildList.h"
 
 namespace app {
@@ -95,8 +96,16 @@ int GameHost::physicsBodies() {
   return n;
 }
 
-bool GameHost::start(const std::string& scene) {
+bool GameHost::start(const std::string& requested) {
   auto& sm = rt_->scenes();
+  std::string scene = requested;
+  // --mode/--level/--truck go straight into a level, as if picked on the menus.
+  if (options_.mode) {
+    prefs_->setInt(game::keys::Mode, *options_.mode);
+    prefs_->setInt(game::keys::levelno, options_.level.value_or(0));
+    prefs_->setInt(game::keys::vehicle, options_.truck.value_or(0));
+    if (scene.empty()) scene = "gp";
+  }
   int index = -1;
   if (scene.empty()) {
     index = 0;
