@@ -50,11 +50,11 @@ float fit(models::Animal a, glm::vec3 cage) {
 
 }  // namespace
 
-glm::vec3 garageSpot(int index, const TruckSpec& t) {
+glm::vec3 garageSpot(int index, const TruckDef& t) {
   return {-416.0f + kGarageSpacing * static_cast<float>(index), t.rideHeight() + 0.05f, -408.0f};
 }
 
-PlayerTruck buildPlayerTruck(eng::Scene& s, const TruckSpec& t, int index) {
+PlayerTruck buildPlayerTruck(eng::Scene& s, const TruckDef& t, int index) {
   PlayerTruck p;
   p.root = rootObject(s, "Truck" + std::to_string(index), false);
   p.root->setTag(game::tags::truck);
@@ -118,7 +118,7 @@ PlayerTruck buildPlayerTruck(eng::Scene& s, const TruckSpec& t, int index) {
   return p;
 }
 
-GO buildCutSceneTruck(eng::Scene& s, const TruckSpec& t, int index) {
+GO buildCutSceneTruck(eng::Scene& s, const TruckDef& t, int index) {
   GO root = rootObject(s, "CutSceneTruck" + std::to_string(index), false);
   models::truckBody(*root, t, 0.0f);
   auto mover = root->AddComponent<game::WayPointHandler>();
@@ -127,7 +127,7 @@ GO buildCutSceneTruck(eng::Scene& s, const TruckSpec& t, int index) {
   return root;
 }
 
-ParkedTruck buildParkedTruck(eng::Scene& s, const TruckSpec& t, int index) {
+ParkedTruck buildParkedTruck(eng::Scene& s, const TruckDef& t, int index) {
   ParkedTruck p;
   p.root = rootObject(s, "ParkedTruck" + std::to_string(index), false);
   const float halfWidth = t.colliderSize.x * 0.5f;
@@ -169,7 +169,6 @@ ParkedTruck buildParkedTruck(eng::Scene& s, const TruckSpec& t, int index) {
   p.walk->setEnabled(false);
   look->targets = {p.driver};
   look->lookOffset = {0.0f, 1.0f, 0.0f};
-  (void)index;
   return p;
 }
 

@@ -39,10 +39,10 @@ struct ParkedTruck {
 };
 
 // Where the four player trucks wait while not in use: the machine shed, out of every route.
-glm::vec3 garageSpot(int index, const TruckSpec& t);
+glm::vec3 garageSpot(int index, const TruckDef& t);
 
-PlayerTruck buildPlayerTruck(eng::Scene& s, const TruckSpec& t, int index);
-GO buildCutSceneTruck(eng::Scene& s, const TruckSpec& t, int index);
-ParkedTruck buildParkedTruck(eng::Scene& s, const TruckSpec& t, int index);
+PlayerTruck buildPlayerTruck(eng::Scene& s, const TruckDef& t, int index);
+GO buildCutSceneTruck(eng::Scene& s, const TruckDef& t, int index);
+ParkedTruck buildParkedTruck(eng::Scene& s, const TruckDef& t, int index);
 
 }  // namespace scenes::gp

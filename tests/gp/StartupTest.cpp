@@ -1,8 +1,6 @@
 // What the player finds when a level opens, for every level of both modes, every truck, and
 // stored values the scene has no entry for.
 
-#include <regex>
-
 #include "GpFixture.h"
 #include "engine/ui/Widgets.h"
 #include "game/state/SceneVocabulary.h"
@@ -75,7 +73,11 @@ TEST_P(LevelStart, OpensWithTheChosenRootTruckAndWalker) {
   }
   EXPECT_EQ(text(parts.hud.hud->levelNoTxt.lock()), std::to_string(c.level + 1));
   const std::string timer = text(parts.hud.timer->Timetext->GetComponent<eng::Text>());
-  EXPECT_TRUE(std::regex_match(timer, std::regex("1[78] : [0-5][0-9]"))) << timer;
+  // "MM : SS", a little under 18 or 19 minutes.
+  const bool countdown = timer.size() == 7 && timer[0] == '1' &&
+                         (timer[1] == '7' || timer[1] == '8') && timer.substr(2, 3) == " : " &&
+                         timer[5] >= '0' && timer[5] <= '5' && timer[6] >= '0' && timer[6] <= '9';
+  EXPECT_TRUE(countdown) << timer;
   for (const auto& e : errors()) ADD_FAILURE() << e;
 }
 

@@ -13,7 +13,6 @@ constexpr float kWorldEdge = 440.0f;  // markers stay on the farm
 constexpr size_t kMaxMarkers = 40;
 constexpr size_t kMaxWaypoints = 40;
 constexpr int kLevelInTruck = 1;  // Milk level 1 starts behind the wheel, tanker on
-constexpr int kHensLevel = 4;     // Animal level 4 starts with the hens on board
 
 glm::vec2 readAt(const Node& n, glm::vec2 fallback) {
   const glm::vec2 v = n.vec2(fallback);
@@ -253,7 +252,6 @@ AnimalLevel fallbackAnimalLevel(int level) {
   l.arrows = {arrowAt({-202.0f, -56.0f}, 180.0f, 6.0f), arrowAt({-175.0f, -45.0f}, 90.0f),
               arrowAt({-150.0f, -45.0f}, 90.0f)};
   l.route1 = {checkpointAt({-100.0f, -60.0f}, 90.0f), bayAt({-30.0f, -44.0f}, 90.0f)};
-  (void)level;
   return l;
 }
 

@@ -23,7 +23,7 @@ constexpr std::array<std::pair<const char*, eng::Mesh>, 9> kMeshes{{
 }};
 
 // Part colours may name the truck's own paint and trim or a few shared materials.
-glm::vec4 partColour(const Node& n, const TruckSpec& t) {
+glm::vec4 partColour(const Node& n, const TruckDef& t) {
   if (n.present() && n.isArray()) return n.colour(t.paint);
   const std::string s = n.textOr("paint");
   if (s == "paint") return t.paint;
@@ -62,8 +62,8 @@ void readTuning(const Node& n, veh::VehicleTuning& t) {
   t.rollInfluence = n["rollInfluence"].numberOr(t.rollInfluence, 0.0f, 1.0f);
 }
 
-TruckSpec readTruck(const Node& n) {
-  TruckSpec t;
+TruckDef readTruck(const Node& n) {
+  TruckDef t;
   if (!n.requireObject()) return t;
   t.name = n["name"].text(t.name);
   t.paint = n["paint"].colour(t.paint);
@@ -108,8 +108,8 @@ TruckSpec readTruck(const Node& n) {
 }
 
 // A plain box truck for a slot the file leaves empty, so the scene keeps all its trucks.
-TruckSpec fallbackTruck(size_t index) {
-  TruckSpec t;
+TruckDef fallbackTruck(size_t index) {
+  TruckDef t;
   t.name = "Truck " + std::to_string(index);
   t.parts = {
       {"Body", eng::Mesh::Cube, t.paint, {0, 1.3f, -0.4f}, {2.0f, 1.2f, 4.6f}, {0, 0, 0}},
@@ -152,7 +152,7 @@ eng::Mesh readMesh(const Node& n, eng::Mesh fallback) {
   return m;
 }
 
-float TruckSpec::rideHeight() const {
+float TruckDef::rideHeight() const {
   // Each wheel carries a quarter of the weight: stiffness x compression x mass = mass x g / 4.
   const float sag = 9.81f / (4.0f * tuning.suspensionStiffness);
   return tuning.wheelRadius + tuning.suspensionRestLength - tuning.connectionHeight - sag;

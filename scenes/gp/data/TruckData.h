@@ -26,7 +26,7 @@ struct TruckPart {
   glm::vec3 euler{0.0f};
 };
 
-struct TruckSpec {
+struct TruckDef {
   std::string name = "Truck";
   glm::vec4 paint{0.9f, 0.2f, 0.2f, 1.0f};
   glm::vec4 trim{0.95f, 0.95f, 0.95f, 1.0f};
@@ -49,7 +49,7 @@ struct TruckSpec {
 };
 
 struct TruckData {
-  std::vector<TruckSpec> trucks;  // exactly game::lengths::trucks once loaded
+  std::vector<TruckDef> trucks;  // exactly game::lengths::trucks once loaded
 };
 
 // Reads and checks the truck file. Missing trucks (a broken or short file) are filled with a

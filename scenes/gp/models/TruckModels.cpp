@@ -23,7 +23,7 @@ void tyre(eng::GameObject& wheel, float radius, float width) {
 
 }  // namespace
 
-GO truckBody(eng::GameObject& parent, const TruckSpec& t, float groundY,
+GO truckBody(eng::GameObject& parent, const TruckDef& t, float groundY,
              std::vector<GO>* physicsWheels) {
   GO body = holder(parent, "Body", {0, groundY, 0});
   for (const auto& p : t.parts) part(*body, p.name, p.mesh, p.colour, p.at, p.size, p.euler);

@@ -14,7 +14,7 @@ namespace scenes::gp::models {
 // the ground; a parked or cut-scene model stands on its origin, groundY 0).
 // physicsWheels: filled with four wheel objects (front left, front right, rear left, rear
 // right) whose X axis is the axle, for the vehicle controller to place.
-GO truckBody(eng::GameObject& parent, const TruckSpec& t, float groundY,
+GO truckBody(eng::GameObject& parent, const TruckDef& t, float groundY,
              std::vector<GO>* physicsWheels = nullptr);
 
 // Distance from a tanker's hitch to its axle.

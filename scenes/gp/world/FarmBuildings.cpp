@@ -1,4 +1,4 @@
-// The farm's buildings, one small builder per kind. A building stands at its spec's
+// The farm's buildings, one small builder per kind. A building stands at its data's
 // position, turned by its yaw, its front (doors) facing its own +Z; it is solid as one box
 // (the machine shed as three walls, so trucks can stand inside).
 
@@ -17,7 +17,7 @@ struct Look {
   glm::vec4 walls, roof;
 };
 
-Look lookFor(const BuildingSpec& b, glm::vec4 walls, glm::vec4 roof) {
+Look lookFor(const BuildingDef& b, glm::vec4 walls, glm::vec4 roof) {
   return {b.hasWalls ? b.walls : walls, b.hasRoof ? b.roof : roof};
 }
 
@@ -40,7 +40,7 @@ void windows(eng::GameObject& g, float w, float y, float z, int count, float siz
   }
 }
 
-void house(eng::GameObject& g, const BuildingSpec& b) {
+void house(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, palette::cream, palette::roofRed);
   const auto& s = b.size;
   part(g, "Walls", Mesh::Cube, k.walls, {0, s.y * 0.5f, 0}, s);
@@ -51,7 +51,7 @@ void house(eng::GameObject& g, const BuildingSpec& b) {
        {0.8f, 1.8f, 0.8f});
 }
 
-void barn(eng::GameObject& g, const BuildingSpec& b) {
+void barn(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, palette::barnRed, palette::roofGrey);
   const auto& s = b.size;
   part(g, "Walls", Mesh::Cube, k.walls, {0, s.y * 0.5f, 0}, s);
@@ -67,7 +67,7 @@ void barn(eng::GameObject& g, const BuildingSpec& b) {
   part(g, "Trim", Mesh::Cube, palette::white, {0, s.y, 0}, {s.x + 0.1f, 0.2f, s.z + 0.1f});
 }
 
-void stable(eng::GameObject& g, const BuildingSpec& b) {
+void stable(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, palette::woodLight, palette::roofRed);
   const auto& s = b.size;
   part(g, "Walls", Mesh::Cube, k.walls, {0, s.y * 0.5f, 0}, s);
@@ -81,7 +81,7 @@ void stable(eng::GameObject& g, const BuildingSpec& b) {
   }
 }
 
-void dairy(eng::GameObject& g, const BuildingSpec& b) {
+void dairy(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, palette::white, palette::roofBlue);
   const auto& s = b.size;
   part(g, "Walls", Mesh::Cube, k.walls, {0, s.y * 0.5f, 0}, s);
@@ -98,7 +98,7 @@ void dairy(eng::GameObject& g, const BuildingSpec& b) {
   }
 }
 
-void shed(eng::GameObject& g, const BuildingSpec& b) {
+void shed(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, palette::woodLight, palette::roofGrey);
   const auto& s = b.size;
   part(g, "Walls", Mesh::Cube, k.walls, {0, s.y * 0.5f, 0}, s);
@@ -107,7 +107,7 @@ void shed(eng::GameObject& g, const BuildingSpec& b) {
   part(g, "Door", Mesh::Cube, palette::wood, {0, 1.2f, s.z * 0.5f + 0.05f}, {2.4f, 2.4f, 0.1f});
 }
 
-void henhouse(eng::GameObject& g, const BuildingSpec& b) {
+void henhouse(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, glm::vec4(0.98f, 0.80f, 0.30f, 1), palette::roofRed);
   const auto& s = b.size;
   part(g, "Walls", Mesh::Cube, k.walls, {0, s.y * 0.5f + 0.6f, 0}, {s.x, s.y, s.z});
@@ -120,7 +120,7 @@ void henhouse(eng::GameObject& g, const BuildingSpec& b) {
   part(g, "Hatch", Mesh::Cube, palette::wood, {0, 0.9f, s.z * 0.5f + 0.05f}, {0.7f, 0.7f, 0.1f});
 }
 
-void silo(eng::GameObject& g, const BuildingSpec& b) {
+void silo(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, glm::vec4(0.85f, 0.87f, 0.9f, 1), palette::roofRed);
   const auto& s = b.size;
   part(g, "Tower", Mesh::Cylinder, k.walls, {0, s.y * 0.5f, 0}, {s.x, s.y * 0.5f, s.x});
@@ -129,7 +129,7 @@ void silo(eng::GameObject& g, const BuildingSpec& b) {
     part(g, "Band", Mesh::Cylinder, palette::stone, {0, y, 0}, {s.x + 0.08f, 0.08f, s.x + 0.08f});
 }
 
-void shop(eng::GameObject& g, const BuildingSpec& b) {
+void shop(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, glm::vec4(0.98f, 0.70f, 0.55f, 1), palette::roofBlue);
   const auto& s = b.size;
   part(g, "Walls", Mesh::Cube, k.walls, {0, s.y * 0.5f, 0}, s);
@@ -146,7 +146,7 @@ void shop(eng::GameObject& g, const BuildingSpec& b) {
   windows(g, s.x, 1.6f, s.z * 0.5f + 0.05f, 2, 1.5f);
 }
 
-void factory(eng::GameObject& g, const BuildingSpec& b) {
+void factory(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, glm::vec4(0.93f, 0.92f, 0.88f, 1), palette::roofGrey);
   const auto& s = b.size;
   part(g, "Walls", Mesh::Cube, k.walls, {0, s.y * 0.5f, 0}, s);
@@ -159,7 +159,7 @@ void factory(eng::GameObject& g, const BuildingSpec& b) {
   windows(g, s.x, s.y * 0.5f, s.z * 0.5f + 0.05f, 5, 1.4f);
 }
 
-void machineShed(eng::GameObject& g, const BuildingSpec& b) {
+void machineShed(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, palette::roofGrey, palette::roofBlue);
   const auto& s = b.size;
   const float t = 0.4f;
@@ -177,7 +177,7 @@ void machineShed(eng::GameObject& g, const BuildingSpec& b) {
   part(g, "Roof", Mesh::Cube, k.roof, {0, s.y + 0.2f, 0}, {s.x + 1.0f, 0.4f, s.z + 1.0f});
 }
 
-void windmill(eng::GameObject& g, const BuildingSpec& b) {
+void windmill(eng::GameObject& g, const BuildingDef& b) {
   const auto& s = b.size;
   part(g, "Tower", Mesh::Cone, palette::white, {0, s.y * 0.5f, 0}, {s.x, s.y, s.x});
   part(g, "Cap", Mesh::Sphere, palette::roofRed, {0, s.y, 0},
@@ -188,7 +188,7 @@ void windmill(eng::GameObject& g, const BuildingSpec& b) {
          {0, 0, 45.0f + 90.0f * static_cast<float>(i)});
 }
 
-void milkHouse(eng::GameObject& g, const BuildingSpec& b) {
+void milkHouse(eng::GameObject& g, const BuildingDef& b) {
   const Look k = lookFor(b, palette::white, palette::roofBlue);
   const auto& s = b.size;
   part(g, "Walls", Mesh::Cube, k.walls, {0, s.y * 0.5f, 0}, s);

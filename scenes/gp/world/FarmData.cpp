@@ -66,7 +66,7 @@ FarmData readFarm(DataReader& r) {
   }
 
   each(root["roads"], 50, d.roads, [](const Node& n) {
-    RoadSpec s;
+    RoadDef s;
     s.name = n["name"].textOr("road");
     s.asphalt = n["kind"].choiceOr({"asphalt", "dirt"}, "asphalt") == "asphalt";
     s.width = n["width"].numberOr(s.asphalt ? 12.0f : 8.0f, 2.0f, 30.0f);
@@ -78,7 +78,7 @@ FarmData readFarm(DataReader& r) {
   const Node water = root["water"];
   if (water.present() && water.requireObject()) {
     each(water["ponds"], 20, d.ponds, [](const Node& n) {
-      PondSpec p;
+      PondDef p;
       p.at = point(n["at"]);
       p.radius = n["radius"].number(p.radius, 2.0f, 80.0f);
       return p;
@@ -94,32 +94,32 @@ FarmData readFarm(DataReader& r) {
       }
     }
     each(water["bridges"], 10, d.bridges, [](const Node& n) {
-      return BridgeSpec{range(n["x"]), range(n["z"])};
+      return BridgeDef{range(n["x"]), range(n["z"])};
     });
   }
 
   each(root["pads"], 60, d.pads, [](const Node& n) {
-    PadSpec p;
+    PadDef p;
     p.name = n["name"].textOr("pad");
     p.area = rect(n);
     p.surface = n["surface"].choiceOr(kSurfaces, "gravel");
     return p;
   });
   each(root["fields"], 60, d.fields, [](const Node& n) {
-    FieldSpec f;
+    FieldDef f;
     f.area = rect(n);
     f.crop = n["crop"].choice(kCrops, "meadow");
     return f;
   });
   each(root["fences"], 80, d.fences, [](const Node& n) {
-    FenceSpec f;
+    FenceDef f;
     f.points = points(n["points"], 2);
     f.closed = n["closed"].booleanOr(false);
     f.white = n["kind"].choiceOr({"wood", "white"}, "wood") == "white";
     return f;
   });
   each(root["paddocks"], 20, d.paddocks, [](const Node& n) {
-    PaddockSpec p;
+    PaddockDef p;
     p.animal = n["animal"].choice(kAnimals, "cow");
     p.area = rect(n);
     p.gate = point(n["gate"]);
@@ -129,14 +129,14 @@ FarmData readFarm(DataReader& r) {
     return p;
   });
   each(root["gates"], 20, d.gates, [](const Node& n) {
-    GateSpec g;
+    GateDef g;
     g.at = point(n["at"]);
     g.yaw = n["yaw"].numberOr(0.0f, -360.0f, 360.0f);
     g.width = n["width"].numberOr(g.width, 2.0f, 20.0f);
     return g;
   });
   each(root["buildings"], 80, d.buildings, [](const Node& n) {
-    BuildingSpec b;
+    BuildingDef b;
     b.kind = n["kind"].choice(kBuildings, "house");
     b.at = point(n["at"]);
     b.yaw = n["yaw"].numberOr(0.0f, -360.0f, 360.0f);
@@ -144,7 +144,7 @@ FarmData readFarm(DataReader& r) {
     if (b.size.x < 1.0f || b.size.y < 1.0f || b.size.z < 1.0f || b.size.x > 120.0f ||
         b.size.y > 60.0f || b.size.z > 120.0f) {
       n["size"].error("a building is 1 to 120 wide and long and 1 to 60 high");
-      b.size = BuildingSpec{}.size;
+      b.size = BuildingDef{}.size;
     }
     b.hasWalls = n["walls"].present();
     b.hasRoof = n["roof"].present();

@@ -29,7 +29,7 @@ struct Rect {
   }
 };
 
-struct RoadSpec {
+struct RoadDef {
   std::string name;
   bool asphalt = true;  // else a dirt track
   float width = 12.0f;
@@ -37,52 +37,52 @@ struct RoadSpec {
   std::vector<glm::vec2> points;
 };
 
-struct PondSpec {
+struct PondDef {
   glm::vec2 at{0.0f};
   float radius = 10.0f;
 };
 
-struct RiverSpec {
+struct RiverDef {
   bool present = false;
   Range x, z;
   std::vector<Range> gaps;  // along z: no water there (bridges)
 };
 
-struct BridgeSpec {
+struct BridgeDef {
   Range x, z;
 };
 
-struct PadSpec {
+struct PadDef {
   std::string name;
   Rect area;
   std::string surface = "gravel";  // gravel, concrete, none
 };
 
-struct FieldSpec {
+struct FieldDef {
   Rect area;
   std::string crop = "wheat";  // wheat, corn, meadow, soil, sunflower, lavender
 };
 
-struct FenceSpec {
+struct FenceDef {
   std::vector<glm::vec2> points;
   bool closed = false;
   bool white = false;
 };
 
-struct PaddockSpec {
+struct PaddockDef {
   std::string animal = "cow";  // horse, cow, goat, sheep, hen
   Rect area;
   glm::vec2 gate{0.0f};  // on the fence line
   int animals = 3;
 };
 
-struct GateSpec {  // a gate across a road or track, opened by a truck or walker in its volume
+struct GateDef {  // a gate across a road or track, opened by a truck or walker in its volume
   glm::vec2 at{0.0f};
   float yaw = 0.0f;
   float width = 10.0f;
 };
 
-struct BuildingSpec {
+struct BuildingDef {
   std::string kind = "house";
   glm::vec2 at{0.0f};
   float yaw = 0.0f;
@@ -103,16 +103,16 @@ struct FarmData {
   float groundSize = 900.0f;
   float edge = 430.0f;  // the invisible walls stand at |x| and |z| = edge
   glm::vec4 groundColour{0.42f, 0.74f, 0.30f, 1.0f};
-  std::vector<RoadSpec> roads;
-  std::vector<PondSpec> ponds;
-  RiverSpec river;
-  std::vector<BridgeSpec> bridges;
-  std::vector<PadSpec> pads;
-  std::vector<FieldSpec> fields;
-  std::vector<FenceSpec> fences;
-  std::vector<PaddockSpec> paddocks;
-  std::vector<GateSpec> gates;
-  std::vector<BuildingSpec> buildings;
+  std::vector<RoadDef> roads;
+  std::vector<PondDef> ponds;
+  RiverDef river;
+  std::vector<BridgeDef> bridges;
+  std::vector<PadDef> pads;
+  std::vector<FieldDef> fields;
+  std::vector<FenceDef> fences;
+  std::vector<PaddockDef> paddocks;
+  std::vector<GateDef> gates;
+  std::vector<BuildingDef> buildings;
   std::vector<glm::vec3> trees;  // x, z, scale
   std::vector<TreeScatter> treeScatter;
   std::vector<glm::vec3> hayBales;  // x, z, yaw
