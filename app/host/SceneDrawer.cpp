@@ -48,6 +48,7 @@ void collect(eng::GameObject& go, RenderFrame& frame) {
       item.mesh = meshOf(mr->mesh);
       item.material = mr->material == eng::Material::Unlit            ? MaterialId::Unlit
                       : mr->material == eng::Material::ScrollingArrow ? MaterialId::Arrow
+                      : mr->material == eng::Material::Water          ? MaterialId::Water
                                                                       : MaterialId::Lit;
       item.model = go.transform().worldMatrix() * glm::translate(glm::mat4(1.0f), mr->offset) *
                    glm::scale(glm::mat4(1.0f), mr->size);
