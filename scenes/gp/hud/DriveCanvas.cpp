@@ -34,7 +34,10 @@ std::shared_ptr<eng::AudioSource> sound(eng::GameObject& parent, const std::stri
 }
 
 // A full-screen result or pause panel: a dimmed layer that keeps taps off the level, a card
-// in the middle with a ribbon title.
+// with a ribbon title. The card stands right of centre: these panels show the rectangle
+// banner at the bottom left, and it must not cover the card's buttons.
+constexpr float kCardShift = 390.0f;  // canvas units right of centre, clear of a 300 x 250 banner
+
 GO resultPanel(eng::GameObject& canvas, const std::string& name, const std::string& title,
                glm::vec4 ribbon, GO& card) {
   GO layer = fill(canvas, name, false);
@@ -42,7 +45,7 @@ GO resultPanel(eng::GameObject& canvas, const std::string& name, const std::stri
   dim->color = colour::dim;
   dim->cornerRadius = 0.0f;
   dim->raycastTarget = true;
-  card = panel(*layer, "Card", {{0, 30}, {980, 760}}, colour::cream, 48.0f, true);
+  card = panel(*layer, "Card", {{kCardShift, 30}, {980, 760}}, colour::cream, 48.0f, true);
   panel(*card, "Ribbon", {{0, -340}, {760, 130}}, ribbon, 40.0f);
   label(*card, "Title", title, {{0, -340}, {740, 120}}, 66.0f);
   return layer;
