@@ -104,7 +104,7 @@ void buildLevelSelection(eng::Scene& s) {
              {"", "back", colour::red, 48, 65}, [ref] {
                if (auto* p = ref.get()) p->Back_Button();
              });
-  ui::label(*canvas, "Title", "SELECT LEVEL", {{0, 100}, {1000, 120}, anchor::top}, 84,
+  ui::label(*canvas, "Title", "SELECT LEVEL", {{0, 215}, {1000, 120}, anchor::top}, 84,
             colour::yellow);
 
   // Both panels start hidden: the screen shows the one of the stored mode.

@@ -170,7 +170,7 @@ void buildMainMenu(eng::Scene& s) {
                {r.text, r.iconName, r.colour, 44, 60}, bind(r.op));
     y += 140.0f;
   }
-  ui::button(*canvas, "Exit_Button", {{-110, 110}, {130, 130}, anchor::topRight},
+  ui::button(*canvas, "Exit_Button", {{-110, 240}, {130, 130}, anchor::topRight},
              {"", "exit", colour::red, 48, 65}, bind(&game::MainMenu::Exit_Button));
 
   settingsPanel(*canvas, *menu, menu);

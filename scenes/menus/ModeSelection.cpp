@@ -50,7 +50,7 @@ void buildModeSelection(eng::Scene& s) {
 
   ui::button(*canvas, "Back", {{110, 100}, {130, 130}, anchor::topLeft},
              {"", "back", colour::red, 48, 65}, bind(&game::Modeselection::Back));
-  ui::label(*canvas, "Title", "CHOOSE A MODE", {{0, 100}, {1000, 120}, anchor::top}, 84,
+  ui::label(*canvas, "Title", "CHOOSE A MODE", {{0, 180}, {1000, 120}, anchor::top}, 84,
             colour::yellow);
   modeCard(*canvas, "MilkMode", -380, "MILK MODE", "milk",
            std::to_string(game::kMilkLevelCount) + " levels", colour::blue,

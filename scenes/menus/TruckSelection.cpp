@@ -115,12 +115,12 @@ void buildTruckSelection(eng::Scene& s) {
 
   ui::button(*canvas, "Back_To_MainMenu", {{110, 100}, {130, 130}, anchor::topLeft},
              {"", "back", colour::red, 48, 65}, bind(&game::TruckSelection::Back_To_MainMenu));
-  ui::label(*canvas, "Title", "CHOOSE YOUR TRUCK", {{0, 100}, {1000, 120}, anchor::top}, 84,
+  ui::label(*canvas, "Title", "CHOOSE YOUR TRUCK", {{0, 215}, {1000, 120}, anchor::top}, 84,
             colour::yellow);
 
   // The coin balance; tapping it refreshes it (after a reward elsewhere).
   auto coins = ui::button(
-      *canvas, "Rewarded_Video_Button", {{-230, 100}, {360, 110}, anchor::topRight},
+      *canvas, "Rewarded_Video_Button", {{-230, 200}, {360, 110}, anchor::topRight},
       {"", "", colour::brown, 48, 55}, bind(&game::TruckSelection::Rewarded_Video_Button));
   ui::icon(coins->gameObject(), "CoinIcon", "coin", {{-120, 0}, {86, 86}}, colour::yellow);
   auto cash = ui::label(coins->gameObject(), "total_cash_text", "0", {{40, 0}, {240, 100}}, 60,
