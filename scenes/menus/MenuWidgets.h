@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Widgets.h"
+#include "scenes/Layout.h"
 
 namespace scenes::ui {
 
@@ -34,30 +35,14 @@ inline constexpr glm::vec4 dark{0.12f, 0.14f, 0.20f, 1.0f};
 inline constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.6f};
 }  // namespace colour
 
-// Where a rect hangs in its parent: (0,0) top-left, (0.5,0.5) centre, (1,1) bottom-right.
-namespace anchor {
-inline constexpr glm::vec2 centre{0.5f, 0.5f};
-inline constexpr glm::vec2 top{0.5f, 0.0f};
-inline constexpr glm::vec2 bottom{0.5f, 1.0f};
-inline constexpr glm::vec2 topLeft{0.0f, 0.0f};
-inline constexpr glm::vec2 topRight{1.0f, 0.0f};
-inline constexpr glm::vec2 left{0.0f, 0.5f};
-inline constexpr glm::vec2 right{1.0f, 0.5f};
-}  // namespace anchor
-
-struct Place {
-  glm::vec2 pos{0.0f};  // of the rect's centre, from the anchor point
-  glm::vec2 size{100.0f};
-  glm::vec2 at = anchor::centre;
-};
+namespace anchor = layout::anchor;
+using layout::Place;
 
 // A screen canvas at the reference resolution.
 std::shared_ptr<eng::GameObject> canvas(eng::Scene& s, const std::string& name, int sortOrder = 0);
-// A bare rect.
-std::shared_ptr<eng::GameObject> rect(eng::GameObject& parent, const std::string& name,
-                                      const Place& p);
-// A rect stretched over its whole parent.
-std::shared_ptr<eng::GameObject> fill(eng::GameObject& parent, const std::string& name);
+// A bare rect, and one stretched over its whole parent.
+using layout::fill;
+using layout::rect;
 // A coloured rounded panel; `blocking` panels take the taps meant for what lies below.
 std::shared_ptr<eng::GameObject> panel(eng::GameObject& parent, const std::string& name,
                                        const Place& p, glm::vec4 colour, float radius = 32.0f,

@@ -5,20 +5,13 @@
 namespace scenes::gp::hudui {
 
 GO rect(eng::GameObject& parent, const std::string& name, const Place& p, bool active) {
-  GO go = parent.CreateChild(name);
-  auto rt = go->AddComponent<eng::RectTransform>();
-  rt->setAnchors(p.at, p.at);
-  rt->anchoredPosition = p.pos;
-  rt->sizeDelta = p.size;
+  GO go = layout::rect(parent, name, p);
   if (!active) go->SetActive(false);
   return go;
 }
 
 GO fill(eng::GameObject& parent, const std::string& name, bool active) {
-  GO go = parent.CreateChild(name);
-  auto rt = go->AddComponent<eng::RectTransform>();
-  rt->setAnchors({0, 0}, {1, 1});
-  rt->sizeDelta = {0, 0};
+  GO go = layout::fill(parent, name);
   if (!active) go->SetActive(false);
   return go;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Widgets.h"
+#include "scenes/Layout.h"
 
 namespace scenes::gp::hudui {
 
@@ -32,25 +33,15 @@ inline constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr glm::vec4 black{0.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace colour
 
-namespace anchor {
-inline constexpr glm::vec2 centre{0.5f, 0.5f};
-inline constexpr glm::vec2 top{0.5f, 0.0f};
-inline constexpr glm::vec2 bottom{0.5f, 1.0f};
-inline constexpr glm::vec2 topLeft{0.0f, 0.0f};
-inline constexpr glm::vec2 topRight{1.0f, 0.0f};
-inline constexpr glm::vec2 bottomLeft{0.0f, 1.0f};
-inline constexpr glm::vec2 bottomRight{1.0f, 1.0f};
-}  // namespace anchor
+namespace anchor = layout::anchor;
+using layout::Place;
 
-struct Place {
-  glm::vec2 pos{0.0f};  // the rect's centre from the anchor point
-  glm::vec2 size{100.0f};
-  glm::vec2 at = anchor::centre;
-};
-
-GO rect(eng::GameObject& parent, const std::string& name, const Place& p, bool active = true);
+// The plain forms come from the shared layout; these add a start-inactive switch.
+using layout::fill;
+using layout::rect;
+GO rect(eng::GameObject& parent, const std::string& name, const Place& p, bool active);
 // Stretched over the whole parent.
-GO fill(eng::GameObject& parent, const std::string& name, bool active = true);
+GO fill(eng::GameObject& parent, const std::string& name, bool active);
 GO panel(eng::GameObject& parent, const std::string& name, const Place& p, glm::vec4 c,
          float radius = 28.0f, bool blocking = false, bool active = true);
 std::shared_ptr<eng::Text> label(eng::GameObject& parent, const std::string& name,
