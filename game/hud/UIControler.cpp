@@ -97,6 +97,15 @@ void UIControler::Update() {
 }
 
 void UIControler::SoundAndMusicWork() {
+  SoundEffectsWork();
+  if (musicOn(prefs())) {
+    hud::play(gp, "UIControler.gp");
+  } else {
+    hud::stop(gp, "UIControler.gp");
+  }
+}
+
+void UIControler::SoundEffectsWork() {
   const bool on = soundOn(prefs());
   const float effects = on ? kEffectsVolume : 0.0f;
   hud::setVolume(click_audio_source, effects, "UIControler.click_audio_source");
@@ -107,12 +116,6 @@ void UIControler::SoundAndMusicWork() {
   hud::setVolume(chkPointSound, on ? kCheckpointVolume : 0.0f, "UIControler.chkPointSound");
   for (const auto& star : starsSound) {
     hud::setVolume(star, on ? kStarVolume : 0.0f, "UIControler.starsSound entry");
-  }
-
-  if (musicOn(prefs())) {
-    hud::play(gp, "UIControler.gp");
-  } else {
-    hud::stop(gp, "UIControler.gp");
   }
 }
 

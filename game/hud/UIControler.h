@@ -90,6 +90,8 @@ class UIControler : public eng::Behaviour {
   void OnApplicationPause(bool paused) override;
 
   void SoundAndMusicWork();
+  // Its first half: the effect volumes by "SoundState", leaving the music as it plays.
+  void SoundEffectsWork();
   void RamCheck();
 
   void Pause_Button();
