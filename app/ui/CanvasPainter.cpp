@@ -7,12 +7,14 @@
 
 #include "app/ui/Icons.h"
 #include "app/ui/Paint.h"
+#include "app/ui/ShapesPaint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/Widgets.h"
+#include "game/hud/VectorShapes.h"
 
 namespace app::ui {
 
@@ -71,7 +73,8 @@ void CanvasPainter::drawObject(ImDrawList* dl, const eng::Canvas& canvas, eng::G
   auto text = enabled<eng::Text>(go);
   auto slider = enabled<eng::Slider>(go);
   auto stick = enabled<eng::Joystick>(go);
-  if (!rt || (!image && !text && !slider && !stick)) return;
+  auto shapes = enabled<game::VectorShapes>(go);
+  if (!rt || (!image && !text && !slider && !stick && !shapes)) return;
 
   const eng::CanvasScaler scaler = canvas.scaler();
   const float k = scaler.scale();
@@ -149,6 +152,8 @@ void CanvasPainter::drawObject(ImDrawList* dl, const eng::Canvas& canvas, eng::G
       dl->AddCircleFilled(v(h), hr, IM_COL32(255, 255, 255, stick->held() ? 240 : 200), 32);
     }
   }
+
+  if (shapes) drawShapes(dl, *shapes, r.min, r.max, k);
 
   if (text && !text->text.empty() && text->color.a > 0.0f) {
     TextStyle style;

@@ -5,6 +5,7 @@
 #include "game/hud/DoubleRewardButton.h"
 #include "game/state/SceneVocabulary.h"
 #include "scenes/gp/behaviours/DriveAxisFeed.h"
+#include "scenes/gp/hud/GuideHud.h"
 #include "scenes/gp/hud/HudWidgets.h"
 #include "vehicle/HoldButton.h"
 #include "vehicle/SteeringWheel.h"
@@ -179,6 +180,11 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
   p.parkingSlider->interactable = false;
   label(*parking, "ParkingLabel", "HOLD THE TRUCK IN THE BAY", {{0, -52}, {720, 50}}, 34.0f);
 
+  // Guidance while playing, under the notices and every panel.
+  buildSpeedometer(c);
+  buildEdgeArrow(c);
+  const auto farmPlan = buildMinimap(c, p.hud);
+
   // The notice strip, typed in by the level's rules.
   GO notice = panel(c, "NotifyImg", {{60, 215}, {1080, 96}, anchor::top},
                     {0.1f, 0.12f, 0.2f, 0.75f}, 48.0f, false, false);
@@ -211,6 +217,8 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
          call(p.hud, &game::UIControler::Restart_Button));
   button(*card, "Back_To_Mainmenu", {{150, 220}, {280, 120}}, {"MENU", "home", colour::red, 40.0f},
          call(p.hud, &game::UIControler::Back_To_Mainmenu));
+  buildPauseExtras(*card);
+  buildFullMap(*card, farmPlan);
 
   // Level complete: stars with their sounds, time and coins, the double reward, next, restart
   // and menu. The next button shows when the coin count has finished.

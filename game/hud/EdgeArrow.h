@@ -1,0 +1,41 @@
+#pragma once
+// The guide arrow: while the route's shown marker is off screen, an arrow at the screen's
+// edge turns towards it (0 degrees = straight ahead of the camera, clockwise positive) with
+// the distance in metres beneath. It reads the route; it never changes it.
+
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Widgets.h"
+#include "game/hud/VectorShapes.h"
+
+namespace game {
+
+class EdgeArrow : public eng::Behaviour {
+ public:
+  eng::Ref<eng::Canvas> canvas;
+  eng::Ref<eng::GameObject> pointer;  // shown while guiding: the arrow and its distance
+  eng::Ref<VectorShapes> arrow;
+  eng::Ref<eng::Text> distanceText;
+  // The pointer's centre runs on the ellipse inscribed in this frame, given by how far in it
+  // lies from the canvas's sides (left, top, right, bottom): the ellipse keeps it out of the
+  // corners, where the controls, the banners and the small map are.
+  glm::vec4 inset{430.0f, 310.0f, 430.0f, 270.0f};
+
+  // What it shows, for tests and tools.
+  bool guiding() const { return guiding_; }
+  float bearing() const { return bearing_; }    // degrees
+  float distance() const { return distance_; }  // metres
+
+  void LateUpdate() override;
+
+ private:
+  void hide();
+  bool guiding_ = false;
+  float bearing_ = 0.0f, distance_ = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "game/hud/Minimap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/ui/Widgets.h"
+#include "game/hud/RouteGuide.h"
+
+namespace game {
+
+namespace {
+
+const glm::vec4 kNext{1.0f, 0.84f, 0.16f, 1.0f};
+const glm::vec4 kAhead{1.0f, 1.0f, 1.0f, 0.9f};
+const glm::vec4 kRim{0.1f, 0.1f, 0.15f, 0.9f};
+const glm::vec4 kSelf{0.18f, 0.55f, 0.95f, 1.0f};
+
+// World x, z to map units: centred on `centre`, `ahead` pointing up.
+struct Projection {
+  glm::vec2 centre{0.0f};
+  glm::vec2 ahead{0.0f, 1.0f};
+  float scale = 1.0f;  // map units per metre
+  glm::vec2 operator()(glm::vec2 w) const {
+    const glm::vec2 d = w - centre;
+    const glm::vec2 right{ahead.y, -ahead.x};
+    return {glm::dot(d, right) * scale, -glm::dot(d, ahead) * scale};
+  }
+};
+
+glm::vec2 flat(glm::vec3 p) { return {p.x, p.z}; }
+
+glm::vec2 heading(const eng::GameObject& go) {
+  glm::vec2 f = flat(go.transform().forward());
+  return glm::length(f) > 1e-6f ? glm::normalize(f) : glm::vec2{0.0f, 1.0f};
+}
+
+}  // namespace
+
+void Minimap::LateUpdate() {
+  auto out = shapes.lock();
+  if (!out) return;
+  out->clear();
+  showsNext_ = false;
+  aheadDrawn_ = 0;
+  auto rt = out->gameObject().GetComponent<eng::RectTransform>();
+  const glm::vec2 half = rt ? rt->rect().size() * 0.5f : glm::vec2(100.0f);
+  const guide::GO who = guide::guidedCarrier();
+
+  Projection proj;
+  float reach = 0.0f;  // metres from the centre worth drawing
+  if (follow) {
+    if (!who) return;
+    proj.centre = flat(who->transform().position());
+    proj.ahead = heading(*who);
+    proj.scale = 2.0f * std::min(half.x, half.y) / metresAcross;
+    reach = glm::length(half) / proj.scale;
+  } else {
+    const float extent = geometry ? geometry->extent : 430.0f;
+    proj.scale = std::min(half.x, half.y) / extent;
+    reach = 1e9f;
+  }
+  auto near = [&](glm::vec2 w, float slack) {
+    return glm::length(w - proj.centre) <= reach + slack;
+  };
+
+  if (geometry) {
+    auto area = [&](const MapGeometry::Area& a) {
+      if (a.corners.empty()) return;
+      glm::vec2 mid{0.0f};
+      float r = 0.0f;
+      for (glm::vec2 c : a.corners) mid += c;
+      mid /= static_cast<float>(a.corners.size());
+      for (glm::vec2 c : a.corners) r = std::max(r, glm::length(c - mid));
+      if (!near(mid, r)) return;
+      std::vector<glm::vec2> pts;
+      for (glm::vec2 c : a.corners) pts.push_back(proj(c));
+      out->polygon(std::move(pts), a.colour);
+    };
+    for (const auto& a : geometry->ground) area(a);
+    for (const auto& d : geometry->ponds)
+      if (near(d.at, d.radius)) out->circle(proj(d.at), d.radius * proj.scale, d.colour);
+    for (const auto& l : geometry->roads) {
+      std::vector<glm::vec2> pts;
+      for (glm::vec2 p : l.points) pts.push_back(proj(p));
+      out->polyline(std::move(pts), std::max(l.width * proj.scale, 2.0f), l.colour);
+    }
+    for (const auto& b : geometry->buildings) area(b);
+  }
+
+  const guide::RouteView route = guide::currentRoute();
+  for (const auto& m : route.ahead) {
+    if (!m || m == route.shown) continue;
+    out->circle(proj(flat(m->transform().position())), 7.0f, kAhead);
+    ++aheadDrawn_;
+  }
+  if (route.shown) {
+    // Beyond the rim it waits at the rim, in its direction.
+    glm::vec2 at = proj(flat(route.shown->transform().position()));
+    const glm::vec2 lim = glm::max(half - glm::vec2(18.0f), glm::vec2(1.0f));
+    const float over = std::max(std::abs(at.x) / lim.x, std::abs(at.y) / lim.y);
+    if (over > 1.0f) at /= over;
+    out->circle(at, 17.0f, kRim);
+    out->circle(at, 13.0f, kNext);
+    showsNext_ = true;
+    nextAt_ = at;
+  }
+  if (who) {
+    const glm::vec2 at = follow ? glm::vec2(0.0f) : proj(flat(who->transform().position()));
+    glm::vec2 up{0.0f, -1.0f};
+    if (!follow) {
+      const glm::vec2 h = heading(*who);
+      up = {h.x, -h.y};
+    }
+    const glm::vec2 side{-up.y, up.x};
+    out->polygon({at + up * 21.0f, at - up * 13.0f + side * 14.0f, at - up * 13.0f - side * 14.0f},
+                 kRim);
+    out->polygon({at + up * 16.0f, at - up * 10.0f + side * 10.0f, at - up * 10.0f - side * 10.0f},
+                 kSelf);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,360 @@
+// The guide reads the route the rules show: at every step of a Milk and an Animal level the
+// edge arrow turns to the shown marker and tells its distance, the small map marks it, and
+// nothing the guide does moves the route on. The pause panel's switches act as the menu's.
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+#include <string>
+
+#include "GpFixture.h"
+#include "adsdk/AdLayout.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Widgets.h"
+#include "game/hud/EdgeArrow.h"
+#include "game/hud/Minimap.h"
+#include "game/state/PrefsKeys.h"
+#include "vehicle/ControlScheme.h"
+
+namespace gptest {
+
+namespace {
+
+// Angle between two bearings, in degrees, 0..180.
+float apart(float a, float b) {
+  float d = std::fmod(std::abs(a - b), 360.0f);
+  return d > 180.0f ? 360.0f - d : d;
+}
+
+// Clockwise from "ahead" (screen up), for a point in y-down UI units.
+float screenAngle(glm::vec2 v) { return glm::degrees(std::atan2(v.x, -v.y)); }
+
+class Guide : public GpTest {
+ protected:
+  template <class T>
+  std::shared_ptr<T> widget(const std::string& path) {
+    GO go = parts.hud.canvas->findChild(path);
+    return go ? go->template GetComponent<T>() : nullptr;
+  }
+
+  // What the level shows now, read the way the level tests read it.
+  GO shownMarker(int mode, int level) const {
+    std::vector<const std::vector<GO>*> lists;
+    if (mode == 1)
+      lists = {&parts.milk[level].fp1, &parts.milk[level].fp2};
+    else
+      lists = {&parts.animal[level].fp1};
+    for (const auto* l : lists)
+      for (const auto& m : *l)
+        if (active(m)) return m;
+    if (mode == 1 && active(parts.trucks[0].door)) return parts.trucks[0].door;
+    if (mode == 2 && active(parts.animal[level].first)) return parts.animal[level].first;
+    return nullptr;
+  }
+
+  GO carrier(int mode) const {
+    if (active(parts.trucks[0].root) && active(parts.hud.vehicleControls))
+      return parts.trucks[0].root;
+    return mode == 1 ? parts.driver.root : parts.farmer.root;
+  }
+
+  static void put(const GO& who, glm::vec3 at, float yawDeg) {
+    who->transform().setPosition({at.x, std::max(who->transform().position().y, 0.8f), at.z});
+    who->transform().setRotation(glm::angleAxis(glm::radians(yawDeg), glm::vec3(0, 1, 0)));
+    if (auto body = who->GetComponent<eng::Rigidbody>()) {
+      body->setVelocity({0, 0, 0});
+      body->setAngularVelocity({0, 0, 0});
+    }
+  }
+
+  // Stands the carrier `metres` past the marker along the view and `side` metres to its
+  // right, facing on, so the marker is behind the camera and off to one side; lets the view
+  // settle, and checks the arrow and the map against the true bearing and distance.
+  void checkFromBehind(const GO& marker, const GO& who, float metres, float side) {
+    const glm::vec3 m = pos(marker);
+    glm::vec3 away = eng::Camera::main()->transform().forward();
+    away.y = 0.0f;
+    away = glm::normalize(away);
+    const glm::vec3 right{away.z, 0.0f, -away.x};
+    put(who, m + away * metres + right * side, glm::degrees(std::atan2(away.x, away.z)));
+    run(1.5);
+
+    auto arrow = widget<game::EdgeArrow>("EdgeArrow");
+    auto map = widget<game::Minimap>("Minimap");
+    ASSERT_TRUE(arrow && map);
+    const eng::Camera* cam = eng::Camera::main();
+    ASSERT_TRUE(cam);
+    const glm::vec3 from = pos(who);
+    const glm::vec3 d = m - from;
+    const glm::vec3 camRight = cam->transform().right(), camAhead = cam->transform().forward();
+    const float trueBearing = glm::degrees(
+        std::atan2(d.x * camRight.x + d.z * camRight.z, d.x * camAhead.x + d.z * camAhead.z));
+    const float trueDistance = flatDistance(from, m);
+    const std::string where = marker->path() + " from " + std::to_string(metres) + " m";
+
+    ASSERT_TRUE(arrow->guiding()) << where << ": the marker behind the carrier is off screen";
+    EXPECT_LE(apart(arrow->bearing(), trueBearing), 5.0f) << where;
+    EXPECT_NEAR(arrow->distance(), trueDistance, 1.0f) << where;
+    GO pointer = parts.hud.canvas->findChild("EdgeArrow/Pointer");
+    ASSERT_TRUE(active(pointer));
+    const std::string text = pointer->findChild("Distance")->GetComponent<eng::Text>()->text;
+    EXPECT_NEAR(std::stof(text), trueDistance, 1.0f) << where << ": shows \"" << text << "\"";
+    // On the screen the pointer stands off the middle in the direction it points.
+    const glm::vec2 canvasSize = parts.hud.canvas->GetComponent<eng::Canvas>()->size();
+    const glm::vec4 in = arrow->inset;
+    const glm::vec2 frameMid = (glm::vec2(in.x, in.y) + canvasSize - glm::vec2(in.z, in.w)) * 0.5f;
+    const glm::vec2 off = pointer->GetComponent<eng::RectTransform>()->rect().center() - frameMid;
+    EXPECT_LE(apart(screenAngle(off), trueBearing), 5.0f) << where;
+
+    // The small map turns with the carrier: the marker's mark lies at the bearing from its
+    // heading, and always on the map.
+    ASSERT_TRUE(map->showsNext()) << where;
+    const glm::vec3 f = who->transform().forward();
+    const float fromHeading =
+        glm::degrees(std::atan2(d.x * f.z - d.z * f.x, d.x * f.x + d.z * f.z));
+    EXPECT_LE(apart(screenAngle(map->nextAt()), fromHeading), 5.0f) << where;
+    EXPECT_LE(std::abs(map->nextAt().x), 160.0f);
+    EXPECT_LE(std::abs(map->nextAt().y), 160.0f);
+  }
+
+  // The level's final bay, after which the map has no markers left to show.
+  GO finalBay(int mode, int level) const {
+    return mode == 1 ? parts.milk[level].lastBay : parts.animal[level].bay;
+  }
+
+  // Plays the level as the level tests do, checking the guide at each step first.
+  int walkAndCheck(int mode, int level) {
+    int checked = 0;
+    GO last;
+    for (double t = 0; t < 300.0; t += 0.5) {
+      if (active(parts.hud.hud->game_complete_panel.lock())) return checked;
+      GO marker = shownMarker(mode, level);
+      if (!marker || marker == last) {
+        run(0.5);
+        continue;
+      }
+      GO who = carrier(mode);
+      checkFromBehind(marker, who, 25.0f + 10.0f * static_cast<float>(checked % 3),
+                      checked % 2 ? 14.0f : -14.0f);
+      if (::testing::Test::HasFatalFailure()) return checked;
+      // The markers still to come are on the map until the last one is shown.
+      auto map = widget<game::Minimap>("Minimap");
+      if (marker == finalBay(mode, level))
+        EXPECT_EQ(map->aheadDrawn(), 0);
+      else
+        EXPECT_GE(map->aheadDrawn(), 1) << marker->path();
+      // The guide changed nothing: the same marker is still the one shown.
+      EXPECT_EQ(shownMarker(mode, level), marker);
+      ++checked;
+      put(who, pos(marker), 0.0f);
+      who->transform().setRotation(marker->transform().rotation());
+      last = marker;
+      run(0.6);
+    }
+    ADD_FAILURE() << "level did not complete";
+    return checked;
+  }
+};
+
+}  // namespace
+
+TEST_F(Guide, ArrowAndMapFollowEveryStepOfAMilkLevel) {
+  start(1, 2);
+  // The door, route 1's markers to the first bay, route 2's to the destination.
+  const size_t steps = 1 + parts.milk[2].fp1.size() + parts.milk[2].fp2.size();
+  EXPECT_GE(static_cast<size_t>(walkAndCheck(1, 2)), steps - 1);
+  for (const auto& e : errors()) ADD_FAILURE() << e;
+}
+
+TEST_F(Guide, ArrowAndMapFollowEveryStepOfAnAnimalLevel) {
+  start(2, 0);
+  const size_t steps = 1 + parts.animal[0].fp1.size();
+  EXPECT_GE(static_cast<size_t>(walkAndCheck(2, 0)), steps);
+  for (const auto& e : errors()) ADD_FAILURE() << e;
+}
+
+TEST_F(Guide, ArrowHidesWhileTheMarkerIsInView) {
+  start(1, 1);  // in the truck from the start, route 1 shown
+  run(0.5);
+  GO marker = shownMarker(1, 1);
+  ASSERT_TRUE(marker);
+  GO truck = parts.trucks[0].root;
+  // Twenty metres short of it, facing it.
+  glm::vec3 back = pos(truck) - pos(marker);
+  back.y = 0.0f;
+  back = glm::normalize(back);
+  put(truck, pos(marker) + back * 20.0f, glm::degrees(std::atan2(-back.x, -back.z)));
+  run(1.5);
+  EXPECT_FALSE(widget<game::EdgeArrow>("EdgeArrow")->guiding());
+  EXPECT_FALSE(active(parts.hud.canvas->findChild("EdgeArrow/Pointer")));
+  EXPECT_TRUE(widget<game::Minimap>("Minimap")->showsNext());
+}
+
+TEST_F(Guide, SpeedometerShowsTheTrucksSpeedWhileDriving) {
+  start(1, 2);
+  run(0.2);
+  GO dial = parts.hud.canvas->findChild("Speedometer/Dial");
+  EXPECT_FALSE(active(dial)) << "on foot there is nothing to show";
+  start(1, 1);
+  parts.trucks[0].root->GetComponent<eng::Rigidbody>()->setVelocity(
+      parts.trucks[0].root->transform().forward() * 10.0f);  // 36 km/h
+  run(0.04);
+  dial = parts.hud.canvas->findChild("Speedometer/Dial");
+  ASSERT_TRUE(active(dial));
+  const float kmh = std::abs(parts.trucks[0].controller->speed());
+  EXPECT_GT(kmh, 20.0f);
+  const std::string shown = dial->findChild("SpeedText")->GetComponent<eng::Text>()->text;
+  EXPECT_NEAR(std::stof(shown), kmh, 1.5f);
+}
+
+// The pause panel's switches store the menu's keys and act on the level at once.
+TEST_F(Guide, PauseSwitchesActAsTheMenus) {
+  start(1, 1);
+  run(0.2);
+  auto& hud = *parts.hud.hud;
+  ASSERT_TRUE(eng::clickButton("Pause_Button"));
+  GO card = hud.game_pause_Panel->findChild("Card");
+  GO soundOff = card->findChild("soundOFFBtn"), musicOff = card->findChild("musicOFFBtn");
+  EXPECT_TRUE(active(soundOff));  // sound is on: its "off" control shows
+  EXPECT_TRUE(active(musicOff));
+
+  ASSERT_TRUE(eng::clickButton("soundOFFBtn"));
+  EXPECT_EQ(prefs->getInt(game::keys::SoundState), 1);
+  EXPECT_FALSE(active(soundOff));
+  EXPECT_EQ(hud.click_audio_source->volume, 0.0f);
+  EXPECT_EQ(hud.chkPointSound->volume, 0.0f);
+  EXPECT_EQ(parts.trucks[0].controller->maxEngineSoundVolume, 0.0f);
+  EXPECT_TRUE(hud.gp->isPlaying()) << "sound off leaves the music";
+  ASSERT_TRUE(eng::clickButton("soundONBtn"));
+  EXPECT_EQ(prefs->getInt(game::keys::SoundState), 0);
+  EXPECT_TRUE(active(soundOff));
+  EXPECT_EQ(hud.click_audio_source->volume, 1.0f);
+  EXPECT_EQ(hud.chkPointSound->volume, 0.5f);
+  EXPECT_EQ(parts.trucks[0].controller->maxEngineSoundVolume, 0.85f);
+
+  ASSERT_TRUE(eng::clickButton("musicOFFBtn"));
+  EXPECT_EQ(prefs->getInt(game::keys::MusicState), 1);
+  EXPECT_FALSE(hud.gp->isPlaying());
+  EXPECT_FALSE(active(musicOff));
+  ASSERT_TRUE(eng::clickButton("musicONBtn"));
+  EXPECT_EQ(prefs->getInt(game::keys::MusicState), 0);
+  EXPECT_TRUE(hud.gp->isPlaying());
+
+  // Reopened with sound stored off, the panel shows the "on" control.
+  ASSERT_TRUE(eng::clickButton("soundOFFBtn"));
+  ASSERT_TRUE(eng::clickButton("Resume_Button"));
+  ASSERT_TRUE(eng::clickButton("Pause_Button"));
+  EXPECT_FALSE(active(soundOff));
+  EXPECT_TRUE(active(card->findChild("soundONBtn")));
+  EXPECT_EQ(eng::Time::timeScale(), 0.0);
+}
+
+TEST_F(Guide, PauseMarksTheSteeringSchemeInUse) {
+  start(1, 1);
+  run(0.2);
+  GO card = parts.hud.hud->game_pause_Panel->findChild("Card");
+  struct Case {
+    const char* button;
+    const char* mark;
+  };
+  for (const Case c :
+       {Case{"Tile", "TileMark"}, Case{"Steering", "SteeringMark"}, Case{"Arrow", "ArrowMark"}}) {
+    ASSERT_TRUE(eng::clickButton("Pause_Button"));
+    ASSERT_TRUE(eng::clickButton(c.button));  // closes the panel, as before
+    ASSERT_TRUE(eng::clickButton("Pause_Button"));
+    run(0.04);
+    for (const char* m : {"TileMark", "SteeringMark", "ArrowMark"})
+      EXPECT_EQ(active(card->findChild(m)), std::string(m) == c.mark) << c.button << " " << m;
+    ASSERT_TRUE(eng::clickButton("Resume_Button"));
+  }
+}
+
+TEST_F(Guide, TappingTheMapPausesAndOpensTheFullMap) {
+  start(1, 1);
+  run(0.2);
+  ASSERT_TRUE(eng::clickButton("Minimap"));
+  EXPECT_TRUE(active(parts.hud.hud->game_pause_Panel.lock()));
+  EXPECT_EQ(eng::Time::timeScale(), 0.0);
+  GO full = parts.hud.hud->game_pause_Panel->findChild("Card/FullMap");
+  ASSERT_TRUE(active(full));
+  run(0.04);
+  auto map = full->findChild("FullMapView")->GetComponent<game::Minimap>();
+  EXPECT_TRUE(map->showsNext());
+  ASSERT_TRUE(eng::clickButton("FullMapBack"));
+  EXPECT_FALSE(active(full));
+  ASSERT_TRUE(eng::clickButton("Map_Button"));
+  EXPECT_TRUE(active(full));
+  ASSERT_TRUE(eng::clickButton("FullMapBack"));
+  ASSERT_TRUE(eng::clickButton("Resume_Button"));
+  EXPECT_EQ(eng::Time::timeScale(), 1.0);
+}
+
+// The speedometer and the small map keep out of the top banner, the rectangle banner's
+// corner, the driving and walking controls and the top-left HUD on every phone shape.
+TEST_F(Guide, SpeedometerAndMapStandClearOfBannersAndControls) {
+  start(1, 1);
+  run(0.1);
+  struct Shape {
+    const char* name;
+    glm::vec2 pixels;
+  };
+  const Shape shapes[] = {{"16:9", {1920, 1080}},
+                          {"19.5:9", {2340, 1080}},
+                          {"20:9", {2400, 1080}},
+                          {"4:3", {1440, 1080}}};
+  auto overlap = [](const eng::UIRectArea& a, const eng::UIRectArea& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  auto rectOf = [&](const std::string& path) {
+    GO go = parts.hud.canvas->findChild(path);
+    EXPECT_TRUE(go) << path;
+    return go ? go->GetComponent<eng::RectTransform>()->rect() : eng::UIRectArea{};
+  };
+  const char* ours[] = {"Speedometer/Dial", "Minimap"};
+  const char* theirs[] = {"VehicleControls/SteerLeft",
+                          "VehicleControls/SteerRight",
+                          "VehicleControls/Gas",
+                          "VehicleControls/Brake",
+                          "VehicleControls/Handbrake",
+                          "VehicleControls/SteeringWheel",
+                          "Joystick",
+                          "Pause_Button",
+                          "LevelBadge",
+                          "CoinPill",
+                          "TimerPill",
+                          "MilkHud",
+                          "NotifyImg"};
+  for (const Shape& shape : shapes) {
+    eng::UIScreen::setWindowSize(shape.pixels);
+    const eng::CanvasScaler scaler = parts.hud.canvas->GetComponent<eng::Canvas>()->scaler();
+    adsdk::ScreenMetrics screen{static_cast<int>(shape.pixels.x), static_cast<int>(shape.pixels.y),
+                                shape.pixels.y / 400.0f};
+    auto banner = [&](const adsdk::AdSize& size, adsdk::AdPosition at) {
+      const adsdk::Rect r = adsdk::placeBanner(size, at, screen);
+      return eng::UIRectArea{scaler.toCanvas({r.x, r.y}),
+                             scaler.toCanvas({r.x + r.width, r.y + r.height})};
+    };
+    const eng::UIRectArea top = banner(adsdk::AdSize::banner(), adsdk::AdPosition::TopRight);
+    const eng::UIRectArea mrec =
+        banner(adsdk::AdSize::mediumRectangle(), adsdk::AdPosition::BottomLeft);
+    const glm::vec2 canvas = scaler.canvasSize();
+    for (const char* o : ours) {
+      const eng::UIRectArea r = rectOf(o);
+      EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= canvas.x && r.max.y <= canvas.y)
+          << o << " leaves the screen at " << shape.name;
+      EXPECT_FALSE(overlap(r, top)) << o << " under the top banner at " << shape.name;
+      EXPECT_FALSE(overlap(r, mrec)) << o << " under the rectangle banner at " << shape.name;
+      for (const char* t : theirs)
+        EXPECT_FALSE(overlap(r, rectOf(t))) << o << " over " << t << " at " << shape.name;
+    }
+  }
+  eng::UIScreen::setWindowSize({0, 0});
+}
+
+}  // namespace gptest
