@@ -23,35 +23,44 @@ struct Grid {
   const char* title;
   int count;
   int perRow;
+  float size;  // of a level button; an eighth of it lies between two buttons
   glm::vec4 tint;
 };
 
 // One panel of level buttons with a lock button over each; returns the locks in level order.
-std::vector<eng::Ref<eng::GameObject>> levelPanel(eng::GameObject& canvas, const std::string& name,
+std::vector<eng::Ref<eng::GameObject>> levelPanel(eng::GameObject& content, const std::string& name,
                                                   const Grid& g,
                                                   const eng::Ref<game::LevelSelection>& screen) {
-  auto panel = ui::rect(canvas, name, {{0, 60}, {1500, 760}});
-  ui::label(*panel, "ModeTitle", g.title, {{0, -330}, {1000, 100}}, 72, colour::yellow);
+  auto panel = ui::fill(content, name);
+  ui::label(*panel, "ModeTitle", g.title, {{0, 55}, {720, 90}, anchor::top}, 64, colour::yellow);
   std::vector<eng::Ref<eng::GameObject>> locks;
   const int rows = (g.count + g.perRow - 1) / g.perRow;
+  const float step = g.size * 1.12f;
   for (int i = 0; i < g.count; ++i) {
     const int row = i / g.perRow, col = i % g.perRow;
-    const float x = (static_cast<float>(col) - (g.perRow - 1) * 0.5f) * 270.0f;
-    const float y = (static_cast<float>(row) - (rows - 1) * 0.5f) * 270.0f + 40.0f;
+    const float x = (static_cast<float>(col) - (g.perRow - 1) * 0.5f) * step;
+    const float y = (static_cast<float>(row) - (rows - 1) * 0.5f) * step + 50.0f;
+    const std::string number = std::to_string(i + 1);
+    const float s = g.size;
     auto level =
-        ui::button(*panel, std::string(g.prefix) + "LevelBtn" + std::to_string(i),
-                   {{x, y}, {230, 230}}, {std::to_string(i + 1), "", g.tint, 100, 48}, [screen, i] {
+        ui::button(*panel, std::string(g.prefix) + "LevelBtn" + std::to_string(i), {{x, y}, {s, s}},
+                   {number, "", g.tint, s * 0.43f, s * 0.21f}, [screen, i] {
                      if (auto* p = screen.get()) p->Level(i);
                    });
-    ui::icon(level->gameObject(), "Star", "star", {{0, 78}, {56, 56}}, colour::yellow);
-    // The lock lies over the level button and takes its taps: play once for a video.
-    auto lock =
-        ui::button(level->gameObject(), std::string(g.prefix) + "Lock" + std::to_string(i),
-                   {{0, 0}, {230, 230}}, {"", "", {0.1f, 0.1f, 0.15f, 0.72f}, 40, 48}, [screen, i] {
-                     if (auto* p = screen.get()) p->WatchVideoToPlay(i);
-                   });
-    ui::icon(lock->gameObject(), "LockIcon", "lock", {{0, -22}, {110, 110}}, colour::yellow);
-    ui::icon(lock->gameObject(), "VideoIcon", "video", {{0, 68}, {64, 64}}, colour::white);
+    ui::icon(level->gameObject(), "Star", "star", {{0, s * 0.34f}, {s * 0.24f, s * 0.24f}},
+             colour::yellow);
+    // The lock lies over the level button and takes its taps: play once for a video. It
+    // repeats the level's number over the dimmed one, with the lock and the video mark below.
+    auto lock = ui::button(
+        level->gameObject(), std::string(g.prefix) + "Lock" + std::to_string(i), {{0, 0}, {s, s}},
+        {"", "", glm::vec4(0.1f, 0.1f, 0.15f, 0.72f), 40, s * 0.21f}, [screen, i] {
+          if (auto* p = screen.get()) p->WatchVideoToPlay(i);
+        });
+    ui::label(lock->gameObject(), "Number", number, {{0, 0}, {s, s}}, s * 0.43f, colour::cream);
+    ui::icon(lock->gameObject(), "LockIcon", "lock",
+             {{-s * 0.16f, s * 0.33f}, {s * 0.24f, s * 0.24f}}, colour::yellow);
+    ui::icon(lock->gameObject(), "VideoIcon", "video",
+             {{s * 0.17f, s * 0.33f}, {s * 0.22f, s * 0.22f}}, colour::white);
     locks.push_back(lock->gameObject().shared_from_this());
   }
   return locks;
@@ -65,15 +74,17 @@ std::shared_ptr<eng::GameObject> loadingScreen(eng::GameObject& canvas) {
   bg->cornerRadius = 0.0f;
   bg->raycastTarget = true;
   ui::panel(*screen, "Hill", {{0, 130}, {2600, 520}, anchor::bottom}, colour::grass, 260);
-  ui::label(*screen, "Title", "FARM TRUCK", {{0, -300}, {1400, 180}}, 130, colour::yellow);
+  auto header = ui::safeArea(*screen, "Header", ui::Zone::Header);
+  auto content = ui::safeArea(*screen, "Content", ui::Zone::Content);
+  ui::label(*header, "Title", "FARM TRUCK", {{0, 0}, {720, 160}}, 112, colour::yellow);
 
-  auto picture = ui::rect(*screen, "loadingImg", {{0, 40}, {900, 420}});
+  auto picture = ui::rect(*content, "loadingImg", {{0, -80}, {760, 420}});
   ui::icon(*picture, "Truck", "truck", {{0, -40}, {320, 220}}, colour::red);
-  ui::label(*picture, "Loading", "LOADING...", {{0, 140}, {800, 110}}, 76);
+  ui::label(*picture, "Loading", "LOADING...", {{0, 140}, {700, 110}}, 76);
 
   auto loader = screen->AddComponent<game::SceneLoader>();
   eng::Ref<game::SceneLoader> ref = loader;
-  auto tap = ui::button(*screen, "LoadingTapToContinue", {{0, 260}, {760, 150}},
+  auto tap = ui::button(*content, "LoadingTapToContinue", {{0, 270}, {720, 150}},
                         {"TAP TO CONTINUE", "play", colour::green, 60}, [ref] {
                           if (auto* p = ref.get()) p->TabToContinue();
                         });
@@ -100,20 +111,22 @@ void buildLevelSelection(eng::Scene& s) {
   screen->mmSound = music;
   eng::Ref<game::LevelSelection> ref = screen;
 
-  ui::button(*canvas, "Back_Button", {{110, 100}, {130, 130}, anchor::topLeft},
+  // Back and the title in the corner the banners leave free, the grid right of the rectangle.
+  auto header = ui::safeArea(*canvas, "Header", ui::Zone::Header);
+  auto content = ui::safeArea(*canvas, "Content", ui::Zone::Content);
+  ui::button(*header, "Back_Button", {{75, 75}, {130, 130}, anchor::topLeft},
              {"", "back", colour::red, 48, 65}, [ref] {
                if (auto* p = ref.get()) p->Back_Button();
              });
-  ui::label(*canvas, "Title", "SELECT LEVEL", {{0, 215}, {1000, 120}, anchor::top}, 84,
-            colour::yellow);
+  ui::label(*header, "Title", "SELECT LEVEL", {{0, 70}, {720, 110}}, 72, colour::yellow);
 
   // Both panels start hidden: the screen shows the one of the stored mode.
-  const Grid milk{"Milk", "MILK MODE", game::kMilkLevelCount, 5, colour::blue};
-  const Grid animal{"Animal", "ANIMAL MODE", game::kAnimalLevelCount, 5, colour::orange};
-  screen->Levels_lock_button_mode1 = levelPanel(*canvas, "MilkLevel", milk, ref);
-  screen->Levels_lock_button_mode2 = levelPanel(*canvas, "AnimalLevel", animal, ref);
-  screen->MilkLevel = canvas->findChild("MilkLevel");
-  screen->AnimalLevel = canvas->findChild("AnimalLevel");
+  const Grid milk{"Milk", "MILK MODE", game::kMilkLevelCount, 4, 170, colour::blue};
+  const Grid animal{"Animal", "ANIMAL MODE", game::kAnimalLevelCount, 3, 210, colour::orange};
+  screen->Levels_lock_button_mode1 = levelPanel(*content, "MilkLevel", milk, ref);
+  screen->Levels_lock_button_mode2 = levelPanel(*content, "AnimalLevel", animal, ref);
+  screen->MilkLevel = content->findChild("MilkLevel");
+  screen->AnimalLevel = content->findChild("AnimalLevel");
   screen->MilkLevel->SetActive(false);
   screen->AnimalLevel->SetActive(false);
 

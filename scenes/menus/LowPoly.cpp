@@ -2,17 +2,6 @@
 
 namespace scenes::lowpoly {
 
-std::shared_ptr<eng::GameObject> part(eng::GameObject& parent, const std::string& name,
-                                      eng::Mesh mesh, glm::vec4 colour, glm::vec3 pos,
-                                      glm::vec3 size, glm::vec3 euler) {
-  auto go = parent.CreateChild(name);
-  go->transform().setLocalPosition(pos);
-  go->transform().setLocalEuler(euler);
-  auto mr = go->AddComponent<eng::MeshRenderer>(mesh, colour);
-  mr->size = size;
-  return go;
-}
-
 std::shared_ptr<eng::GameObject> wheel(eng::GameObject& parent, const std::string& name,
                                        glm::vec3 pos, float d, float w) {
   // The cylinder primitive is 2 high along Y: half the width makes it w wide once laid on

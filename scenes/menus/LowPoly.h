@@ -1,5 +1,6 @@
 #pragma once
-// Low-poly models made of the engine's primitives: one child object per part.
+// Low-poly models made of the engine's primitives: one child object per part, put together
+// as the gameplay scene's models are (scenes/gp/Shapes.h).
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -8,14 +9,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/gp/Shapes.h"
 
 namespace scenes::lowpoly {
 
-// A part at pos (local), sized by `size` on top of the primitive's own size, turned by
-// `euler` degrees.
-std::shared_ptr<eng::GameObject> part(eng::GameObject& parent, const std::string& name,
-                                      eng::Mesh mesh, glm::vec4 colour, glm::vec3 pos,
-                                      glm::vec3 size, glm::vec3 euler = {0.0f, 0.0f, 0.0f});
+using gp::part;
 // A wheel of diameter d and width w standing on the ground, its axle along X.
 std::shared_ptr<eng::GameObject> wheel(eng::GameObject& parent, const std::string& name,
                                        glm::vec3 pos, float d, float w);

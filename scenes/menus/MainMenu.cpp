@@ -1,7 +1,9 @@
-// The main menu: a truck parked on the sunny farm, the big Play button, a column of round
+// The main menu: a truck parked on the sunny farm, the big Play button, two columns of round
 // buttons (settings, shop, rate, more apps, privacy) and Exit, with their panels.
-#include "game/menus/MainMenu.h"
+#include <iterator>
+
 #include "engine/audio/ClipNames.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/SettingManagment.h"
 #include "scenes/BuildList.h"
 #include "scenes/menus/MenuBackdrop.h"
@@ -25,7 +27,8 @@ std::shared_ptr<eng::GameObject> dialog(eng::GameObject& parent, const std::stri
                                         const std::string& title, glm::vec4 titleColour,
                                         glm::vec2 size) {
   auto layer = ui::modal(parent, name);
-  auto card = ui::panel(*layer, "Card", {{0, 0}, size}, colour::cream, 48, true);
+  auto safe = ui::safeArea(*layer, "Safe", ui::Zone::Content);
+  auto card = ui::panel(*safe, "Card", {{0, 0}, size}, colour::cream, 48, true);
   auto head = ui::panel(*card, "Header", {{0, 60}, {size.x, 120}, anchor::top}, titleColour, 48);
   ui::label(*head, "Title", title, {{0, 0}, {size.x, 110}}, 72);
   layer->SetActive(false);
@@ -34,8 +37,8 @@ std::shared_ptr<eng::GameObject> dialog(eng::GameObject& parent, const std::stri
 
 void settingsPanel(eng::GameObject& canvas, game::MainMenu& menu,
                    const std::shared_ptr<game::MainMenu>& self) {
-  auto panel = dialog(canvas, "setting_panel", "SETTINGS", colour::blue, {900, 640});
-  auto card = panel->findChild("Card");
+  auto panel = dialog(canvas, "setting_panel", "SETTINGS", colour::blue, {780, 640});
+  auto card = panel->findChild("Safe/Card");
   auto settings = panel->AddComponent<game::SettingManagment>();
   eng::Ref<game::SettingManagment> ref = settings;
   auto call = [ref](void (game::SettingManagment::*op)()) {
@@ -61,11 +64,11 @@ void settingsPanel(eng::GameObject& canvas, game::MainMenu& menu,
        &game::SettingManagment::MusicOnBtn, &game::SettingManagment::MusicOffBtn},
   };
   for (const Row& row : rows) {
-    ui::label(*card, std::string(row.title) + "Label", row.title, {{-170, row.y}, {360, 110}}, 64,
+    ui::label(*card, std::string(row.title) + "Label", row.title, {{-180, row.y}, {320, 110}}, 60,
               colour::dark);
-    ui::button(*card, row.onName, {{200, row.y}, {300, 120}}, {"OFF", row.onIcon, colour::grey, 56},
+    ui::button(*card, row.onName, {{170, row.y}, {290, 120}}, {"OFF", row.onIcon, colour::grey, 56},
                call(row.turnOn));
-    auto off = ui::button(*card, row.offName, {{200, row.y}, {300, 120}},
+    auto off = ui::button(*card, row.offName, {{170, row.y}, {290, 120}},
                           {"ON", row.offIcon, colour::green, 56}, call(row.turnOff));
     if (std::string(row.offName) == "soundOFFBtn")
       settings->soundOFFBtn = off->gameObject().shared_from_this();
@@ -81,16 +84,16 @@ void settingsPanel(eng::GameObject& canvas, game::MainMenu& menu,
 }
 
 void shopPanel(eng::GameObject& canvas, game::MainMenu& menu, eng::Ref<game::MainMenu> m) {
-  auto panel = dialog(canvas, "shop_panel", "SHOP", colour::purple, {900, 640});
-  auto card = panel->findChild("Card");
+  auto panel = dialog(canvas, "shop_panel", "SHOP", colour::purple, {780, 640});
+  auto card = panel->findChild("Safe/Card");
   ui::icon(*card, "Coins", "coin", {{0, -70}, {160, 160}}, colour::yellow);
-  ui::label(*card, "Offer", "Watch a video, get 500 coins!", {{0, 50}, {820, 90}}, 52,
+  ui::label(*card, "Offer", "Watch a video, get 500 coins!", {{0, 50}, {740, 90}}, 44,
             colour::dark);
-  ui::button(*card, "WatchVideoShopBtn", {{-170, 220}, {420, 130}},
+  ui::button(*card, "WatchVideoShopBtn", {{-165, 220}, {370, 130}},
              {"+500", "video", colour::green, 64}, [m] {
                if (auto* p = m.get()) p->WatchVideoShopBtn();
              });
-  ui::button(*card, "ShopBackBtn", {{220, 220}, {300, 130}}, {"BACK", "back", colour::red, 56},
+  ui::button(*card, "ShopBackBtn", {{210, 220}, {290, 130}}, {"BACK", "back", colour::red, 56},
              [m] {
                if (auto* p = m.get()) p->ShopBackBtn();
              });
@@ -98,13 +101,13 @@ void shopPanel(eng::GameObject& canvas, game::MainMenu& menu, eng::Ref<game::Mai
 }
 
 void exitPanel(eng::GameObject& canvas, game::MainMenu& menu, eng::Ref<game::MainMenu> m) {
-  auto panel = dialog(canvas, "exit_panel", "EXIT", colour::red, {900, 560});
-  auto card = panel->findChild("Card");
-  ui::label(*card, "Question", "Leave the farm already?", {{0, -10}, {820, 100}}, 60, colour::dark);
-  ui::button(*card, "ok", {{-190, 170}, {320, 130}}, {"YES", "check", colour::red, 60}, [m] {
+  auto panel = dialog(canvas, "exit_panel", "EXIT", colour::red, {780, 560});
+  auto card = panel->findChild("Safe/Card");
+  ui::label(*card, "Question", "Leave the farm already?", {{0, -10}, {740, 100}}, 52, colour::dark);
+  ui::button(*card, "ok", {{-180, 170}, {310, 130}}, {"YES", "check", colour::red, 60}, [m] {
     if (auto* p = m.get()) p->ok();
   });
-  ui::button(*card, "Not_Now", {{190, 170}, {320, 130}}, {"NO", "close", colour::green, 60}, [m] {
+  ui::button(*card, "Not_Now", {{180, 170}, {310, 130}}, {"NO", "close", colour::green, 60}, [m] {
     if (auto* p = m.get()) p->Not_Now();
   });
   menu.exit_panel = panel;
@@ -143,12 +146,16 @@ void buildMainMenu(eng::Scene& s) {
     };
   };
 
-  auto title =
-      ui::panel(*canvas, "TitleBoard", {{0, 140}, {1000, 190}, anchor::top}, colour::brown, 40);
-  ui::label(*title, "Title", "FARM TRUCK", {{0, -8}, {960, 170}}, 120, colour::yellow);
+  // The title in the corner the banners leave free; every button right of the rectangle.
+  auto header = ui::safeArea(*canvas, "Header", ui::Zone::Header);
+  auto content = ui::safeArea(*canvas, "Content", ui::Zone::Content);
+  auto title = ui::panel(*header, "TitleBoard", {{0, 0}, {720, 180}}, colour::brown, 40);
+  ui::label(*title, "Title", "FARM TRUCK", {{0, -8}, {690, 160}}, 104, colour::yellow);
 
-  ui::button(*canvas, "Play_Button", {{360, -200}, {560, 200}, anchor::bottom},
+  ui::button(*content, "Play_Button", {{-80, -260}, {560, 190}},
              {"PLAY", "play", colour::green, 96, 60}, bind(&game::MainMenu::Play_Button));
+  ui::button(*content, "Exit_Button", {{330, -380}, {130, 130}}, {"", "exit", colour::red, 48, 65},
+             bind(&game::MainMenu::Exit_Button));
 
   struct Round {
     const char* name;
@@ -157,21 +164,23 @@ void buildMainMenu(eng::Scene& s) {
     glm::vec4 colour;
     void (game::MainMenu::*op)();
   };
-  const Round column[] = {
+  const Round grid[] = {
       {"SettingBtn", "settings", "Settings", colour::blue, &game::MainMenu::SettingBtn},
       {"ShopBtn", "cart", "Shop", colour::purple, &game::MainMenu::ShopBtn},
       {"Rate_us", "star", "Rate us", colour::orange, &game::MainMenu::Rate_us},
       {"More_App", "apps", "More apps", colour::pink, &game::MainMenu::More_App},
       {"Privacy_Policy", "shield", "Privacy", colour::grey, &game::MainMenu::Privacy_Policy},
   };
-  float y = 330.0f;
-  for (const Round& r : column) {
-    ui::button(*canvas, r.name, {{220, y}, {340, 120}, anchor::topLeft},
-               {r.text, r.iconName, r.colour, 44, 60}, bind(r.op));
-    y += 140.0f;
+  const int count = static_cast<int>(std::size(grid));
+  for (int i = 0; i < count; ++i) {
+    const Round& r = grid[i];
+    // Two columns; an odd last one alone in the middle.
+    const bool alone = i == count - 1 && count % 2 == 1;
+    const float x = alone ? 0.0f : (i % 2 == 0 ? -195.0f : 195.0f);
+    const float y = -50.0f + 140.0f * static_cast<float>(i / 2);
+    ui::button(*content, r.name, {{x, y}, {370, 120}}, {r.text, r.iconName, r.colour, 44, 60},
+               bind(r.op));
   }
-  ui::button(*canvas, "Exit_Button", {{-110, 240}, {130, 130}, anchor::topRight},
-             {"", "exit", colour::red, 48, 65}, bind(&game::MainMenu::Exit_Button));
 
   settingsPanel(*canvas, *menu, menu);
   shopPanel(*canvas, *menu, m);

@@ -1,8 +1,8 @@
 #pragma once
-// The look of the menu screens, in one place: a bright palette and the few pieces every
-// screen is made of (canvas, panels, big rounded buttons with an icon and a label, texts,
-// icons, bars). Positions are canvas units of the 1920 x 1080 reference, measured from an
-// anchor point of the parent (centre by default; y grows downwards).
+// The look of the menu screens, in one place: a bright palette, and the widget kit's pieces
+// (scenes/WidgetKit.h) with the menus' radii, font sizes and glossy buttons. Positions are
+// canvas units of the 1920 x 1080 reference, measured from an anchor point of the parent
+// (centre by default; y grows downwards).
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Widgets.h"
-#include "scenes/Layout.h"
+#include "scenes/WidgetKit.h"
 
 namespace scenes::ui {
 
@@ -38,39 +38,41 @@ inline constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.6f};
 namespace anchor = layout::anchor;
 using layout::Place;
 
-// A screen canvas at the reference resolution.
-std::shared_ptr<eng::GameObject> canvas(eng::Scene& s, const std::string& name, int sortOrder = 0);
-// A bare rect, and one stretched over its whole parent.
-using layout::fill;
-using layout::rect;
-// A coloured rounded panel; `blocking` panels take the taps meant for what lies below.
-std::shared_ptr<eng::GameObject> panel(eng::GameObject& parent, const std::string& name,
-                                       const Place& p, glm::vec4 colour, float radius = 32.0f,
-                                       bool blocking = false);
-// A full-screen dimmed layer that keeps taps off the screen below, for dialogs.
-std::shared_ptr<eng::GameObject> modal(eng::GameObject& parent, const std::string& name);
-std::shared_ptr<eng::Text> label(eng::GameObject& parent, const std::string& name,
-                                 const std::string& text, const Place& p, float fontSize = 48.0f,
-                                 glm::vec4 colour = colour::white, bool bold = true);
-std::shared_ptr<eng::Image> icon(eng::GameObject& parent, const std::string& name,
-                                 const std::string& iconName, const Place& p,
-                                 glm::vec4 colour = colour::white);
+// Round and chunky, each button with a highlight over its upper half.
+inline const kit::Look look{.panelRadius = 32.0f,
+                            .buttonFont = 56.0f,
+                            .buttonRadius = 40.0f,
+                            .buttonColour = colour::green,
+                            .dim = colour::dim,
+                            .shine = true,
+                            .iconBesideText = 0.62f,
+                            .iconAlone = 0.62f,
+                            .iconMax = 110.0f,
+                            .iconInset = 28.0f,
+                            .labelGap = 8.0f,
+                            .labelPad = 24.0f};
 
-// A big rounded button with an optional icon at its left (or centred when there is no
-// text) and a bold label. The object carries the name the scenarios click.
-struct ButtonLook {
-  std::string text;
-  std::string iconName;
-  glm::vec4 colour = colour::green;
-  float fontSize = 56.0f;
-  float radius = 40.0f;
-};
-std::shared_ptr<eng::Button> button(eng::GameObject& parent, const std::string& name,
-                                    const Place& p, const ButtonLook& look,
-                                    std::function<void()> onClick);
+using kit::bar;
+using kit::canvas;
+using kit::fill;
+using kit::icon;
+using kit::label;
+using kit::rect;
+// The parts of the screen the banners leave free (see LayoutSafeArea.h).
+using layout::safeArea;
+using layout::Zone;
 
-// A horizontal bar filled to `amount` (0..1) from the left.
-std::shared_ptr<eng::Image> bar(eng::GameObject& parent, const std::string& name, const Place& p,
-                                float amount, glm::vec4 colour);
+inline std::shared_ptr<eng::GameObject> panel(eng::GameObject& parent, const std::string& name,
+                                              const Place& p, glm::vec4 c,
+                                              float radius = look.panelRadius,
+                                              bool blocking = false) {
+  return kit::panel(parent, name, p, c, radius, blocking);
+}
+inline std::shared_ptr<eng::GameObject> modal(eng::GameObject& parent, const std::string& name) {
+  return kit::modal(parent, name, look);
+}
+
+using ButtonLook = kit::ButtonLook;
+inline constexpr auto button = &kit::familyButton<look>;
 
 }  // namespace scenes::ui

@@ -15,16 +15,16 @@ namespace colour = ui::colour;
 namespace anchor = ui::anchor;
 
 // A mode card: the whole card is the button.
-void modeCard(eng::GameObject& canvas, const std::string& name, float x, const char* title,
+void modeCard(eng::GameObject& parent, const std::string& name, float x, const char* title,
               const char* iconName, const std::string& levels, glm::vec4 tint,
               std::function<void()> onClick) {
   auto card =
-      ui::button(canvas, name, {{x, 40}, {640, 680}}, {"", "", tint, 60, 60}, std::move(onClick));
+      ui::button(parent, name, {{x, 60}, {375, 640}}, {"", "", tint, 60, 52}, std::move(onClick));
   auto& go = card->gameObject();
-  ui::panel(go, "Picture", {{0, -110}, {560, 340}}, {1, 1, 1, 0.85f}, 40);
-  ui::icon(go, "Icon", iconName, {{0, -110}, {280, 280}}, tint);
-  ui::label(go, "Title", title, {{0, 140}, {600, 110}}, 80);
-  ui::label(go, "Levels", levels, {{0, 235}, {600, 70}}, 46, colour::cream);
+  ui::panel(go, "Picture", {{0, -130}, {325, 300}}, {1, 1, 1, 0.85f}, 36);
+  ui::icon(go, "Icon", iconName, {{0, -130}, {240, 240}}, tint);
+  ui::label(go, "Title", title, {{0, 105}, {355, 90}}, 54);
+  ui::label(go, "Levels", levels, {{0, 195}, {355, 60}}, 42, colour::cream);
 }
 
 }  // namespace
@@ -48,14 +48,16 @@ void buildModeSelection(eng::Scene& s) {
     };
   };
 
-  ui::button(*canvas, "Back", {{110, 100}, {130, 130}, anchor::topLeft},
+  // Back and the title in the corner the banners leave free, the cards right of the rectangle.
+  auto header = ui::safeArea(*canvas, "Header", ui::Zone::Header);
+  auto content = ui::safeArea(*canvas, "Content", ui::Zone::Content);
+  ui::button(*header, "Back", {{75, 75}, {130, 130}, anchor::topLeft},
              {"", "back", colour::red, 48, 65}, bind(&game::Modeselection::Back));
-  ui::label(*canvas, "Title", "CHOOSE A MODE", {{0, 180}, {1000, 120}, anchor::top}, 84,
-            colour::yellow);
-  modeCard(*canvas, "MilkMode", -380, "MILK MODE", "milk",
+  ui::label(*header, "Title", "CHOOSE A MODE", {{0, 70}, {720, 110}}, 72, colour::yellow);
+  modeCard(*content, "MilkMode", -195, "MILK MODE", "milk",
            std::to_string(game::kMilkLevelCount) + " levels", colour::blue,
            bind(&game::Modeselection::MilkMode));
-  modeCard(*canvas, "Animalmode", 380, "ANIMAL MODE", "cow",
+  modeCard(*content, "Animalmode", 195, "ANIMAL MODE", "cow",
            std::to_string(game::kAnimalLevelCount) + " levels", colour::orange,
            bind(&game::Modeselection::Animalmode));
 }

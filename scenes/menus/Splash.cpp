@@ -24,16 +24,17 @@ void buildSplash(eng::Scene& s) {
   sky->GetComponent<eng::Image>()->cornerRadius = 0.0f;
   ui::panel(*root, "Hill", {{0, 130}, {2600, 520}, ui::anchor::bottom}, ui::colour::grass, 260);
   ui::icon(*root, "Sun", "sun", {{260, 200}, {220, 220}, ui::anchor::topLeft}, ui::colour::yellow);
-  ui::icon(*root, "Truck", "truck", {{0, -40}, {360, 240}}, ui::colour::red);
+  // The title in the corner the banners leave free, the rest right of the rectangle.
+  auto header = ui::safeArea(*root, "Header", ui::Zone::Header);
+  auto content = ui::safeArea(*root, "Content", ui::Zone::Content);
+  ui::label(*header, "Title", "FARM TRUCK", {{0, -70}, {720, 150}}, 112, ui::colour::yellow);
+  ui::label(*header, "Subtitle", "Milk & Animal Delivery", {{0, 60}, {700, 80}}, 50);
+  ui::icon(*content, "Truck", "truck", {{0, -220}, {360, 240}}, ui::colour::red);
 
-  ui::label(*root, "Title", "FARM TRUCK", {{0, -330}, {1400, 200}}, 150, ui::colour::yellow);
-  ui::label(*root, "Subtitle", "Milk & Animal Delivery", {{0, -200}, {1200, 90}}, 64);
+  auto textsBg = ui::panel(*content, "textsBg", {{0, 20}, {780, 110}}, {0, 0, 0, 0.35f}, 55);
+  ui::label(*textsBg, "Tip", "Deliver milk and animals across the farm!", {{0, 0}, {750, 90}}, 31);
 
-  auto textsBg = ui::panel(*root, "textsBg", {{0, 220}, {1100, 120}}, {0, 0, 0, 0.35f}, 60);
-  ui::label(*textsBg, "Tip", "Deliver milk and animals across the farm!", {{0, 0}, {1060, 100}},
-            44);
-
-  auto bar = ui::panel(*root, "progressSlider", {{0, 360}, {1000, 64}}, {0, 0, 0, 0.3f}, 32);
+  auto bar = ui::panel(*content, "progressSlider", {{0, 200}, {720, 64}}, {0, 0, 0, 0.3f}, 32);
   auto slider = bar->AddComponent<eng::Slider>();
   slider->interactable = false;
   auto fillObj = ui::fill(*bar, "Fill");
@@ -49,7 +50,7 @@ void buildSplash(eng::Scene& s) {
   anim->splash = loader;
   anim->seconds = static_cast<float>(data.splashFillSeconds);
 
-  auto tap = ui::button(*root, "SplashTapToContinue", {{0, 330}, {760, 150}},
+  auto tap = ui::button(*content, "SplashTapToContinue", {{0, 200}, {720, 150}},
                         {"TAP TO CONTINUE", "play", ui::colour::green, 60},
                         [] { game::menuAds().TapToContinueFunc(); });
   tap->gameObject().SetActive(false);

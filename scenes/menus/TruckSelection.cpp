@@ -77,9 +77,10 @@ void buildTruckSelection(eng::Scene& s) {
   beginMenuScene(s);
   buildMenuBackdrop(s, {{-3.0f, 4.2f, 12.5f}, {-1.8f, 1.4f, 0.0f}, 42.0f});
 
-  // The stand: a round platform that turns, carrying the trucks.
+  // The stand: a round platform that turns, carrying the trucks; far enough left on screen
+  // that the longest truck turns clear of the data sheet.
   auto stand = s.CreateObject("Stand");
-  stand->transform().setPosition({-2.2f, 0.0f, 0.0f});
+  stand->transform().setPosition({0.8f, 0.0f, 0.0f});
   lowpoly::part(*stand, "Base", eng::Mesh::Cylinder, {0.35f, 0.37f, 0.42f, 1.0f}, {0, 0.1f, 0},
                 {9.0f, 0.1f, 9.0f});
   lowpoly::part(*stand, "Rim", eng::Mesh::Ring, colour::yellow, {0, 0.2f, 0}, {9.2f, 0.4f, 9.2f});
@@ -93,7 +94,7 @@ void buildTruckSelection(eng::Scene& s) {
   }
 
   auto confetti = s.CreateObject("confettiParticles");
-  confetti->transform().setPosition({-2.2f, 5.0f, 0.0f});
+  confetti->transform().setPosition({0.8f, 5.0f, 0.0f});
   auto particles = confetti->AddComponent<eng::ParticleSystem>();
   particles->burstCount = 120;
   particles->palette = {colour::red, colour::yellow, colour::blue, colour::green, colour::pink};
@@ -113,57 +114,62 @@ void buildTruckSelection(eng::Scene& s) {
     };
   };
 
-  ui::button(*canvas, "Back_To_MainMenu", {{110, 100}, {130, 130}, anchor::topLeft},
+  // Back and the title in the corner the banners leave free; the data sheet, the coins and
+  // every button right of the rectangle, clear of the stand.
+  auto header = ui::safeArea(*canvas, "Header", ui::Zone::Header);
+  auto content = ui::safeArea(*canvas, "Content", ui::Zone::Content);
+  ui::button(*header, "Back_To_MainMenu", {{75, 75}, {130, 130}, anchor::topLeft},
              {"", "back", colour::red, 48, 65}, bind(&game::TruckSelection::Back_To_MainMenu));
-  ui::label(*canvas, "Title", "CHOOSE YOUR TRUCK", {{0, 215}, {1000, 120}, anchor::top}, 84,
-            colour::yellow);
+  ui::label(*header, "Title", "CHOOSE YOUR TRUCK", {{0, 70}, {720, 110}}, 64, colour::yellow);
 
   // The coin balance; tapping it refreshes it (after a reward elsewhere).
   auto coins = ui::button(
-      *canvas, "Rewarded_Video_Button", {{-230, 200}, {360, 110}, anchor::topRight},
-      {"", "", colour::brown, 48, 55}, bind(&game::TruckSelection::Rewarded_Video_Button));
-  ui::icon(coins->gameObject(), "CoinIcon", "coin", {{-120, 0}, {86, 86}}, colour::yellow);
-  auto cash = ui::label(coins->gameObject(), "total_cash_text", "0", {{40, 0}, {240, 100}}, 60,
+      *content, "Rewarded_Video_Button", {{-180, 50}, {340, 100}, anchor::topRight},
+      {"", "", colour::brown, 48, 50}, bind(&game::TruckSelection::Rewarded_Video_Button));
+  ui::icon(coins->gameObject(), "CoinIcon", "coin", {{-112, 0}, {80, 80}}, colour::yellow);
+  auto cash = ui::label(coins->gameObject(), "total_cash_text", "0", {{40, 0}, {230, 90}}, 56,
                         colour::yellow);
 
-  auto prev = ui::button(*canvas, "Pre_Truck_Button", {{120, 0}, {150, 150}, anchor::left},
-                         {"", "arrow_left", colour::orange, 48, 75},
-                         bind(&game::TruckSelection::Pre_Truck_Button));
-  auto next = ui::button(*canvas, "Next_Truck_Button", {{-780, 0}, {150, 150}, anchor::right},
-                         {"", "arrow_right", colour::orange, 48, 75},
-                         bind(&game::TruckSelection::Next_Truck_Button));
-
-  auto specCard = ui::panel(*canvas, "SpecCard", {{-340, 40}, {600, 560}, anchor::right},
-                            {0.10f, 0.14f, 0.25f, 0.78f}, 40);
+  auto specCard =
+      ui::panel(*content, "SpecCard", {{0, -80}, {600, 540}}, {0.10f, 0.14f, 0.25f, 0.78f}, 40);
   auto spec = ui::rect(*specCard, "spec", {{0, 0}, {560, 520}});
   specPanels(*spec, data.trucks);
 
   // The big lock over the stand while the truck on show is not owned.
-  auto lock = ui::icon(*canvas, "truck_lock", "lock", {{-260, -20}, {190, 190}}, colour::yellow);
+  auto lock = ui::icon(*canvas, "truck_lock", "lock", {{-560, 60}, {190, 190}}, colour::yellow);
 
-  auto price = ui::panel(*canvas, "truck_priceimage", {{-260, -370}, {420, 110}, anchor::bottom},
-                         colour::brown, 55);
-  ui::icon(*price, "CoinIcon", "coin", {{-150, 0}, {80, 80}}, colour::yellow);
-  auto priceText = ui::label(*price, "truck_price", "0", {{40, 0}, {300, 100}}, 60, colour::yellow);
+  auto price = ui::panel(*content, "truck_priceimage", {{0, 245}, {380, 90}}, colour::brown, 45);
+  ui::icon(*price, "CoinIcon", "coin", {{-140, 0}, {70, 70}}, colour::yellow);
+  auto priceText = ui::label(*price, "truck_price", "0", {{35, 0}, {270, 86}}, 54, colour::yellow);
 
+  // The bottom row: the arrows at its ends, Play or Buy and the video unlock between them.
+  auto prev = ui::button(*content, "Pre_Truck_Button", {{-325, 375}, {130, 130}},
+                         {"", "arrow_left", colour::orange, 48, 65},
+                         bind(&game::TruckSelection::Pre_Truck_Button));
+  auto next = ui::button(*content, "Next_Truck_Button", {{325, 375}, {130, 130}},
+                         {"", "arrow_right", colour::orange, 48, 65},
+                         bind(&game::TruckSelection::Next_Truck_Button));
   auto buy =
-      ui::button(*canvas, "Buy_Truck", {{-420, -200}, {400, 160}, anchor::bottom},
-                 {"BUY", "cart", colour::orange, 72, 55}, bind(&game::TruckSelection::Buy_Truck));
-  auto video = ui::button(*canvas, "WatchVideoVehicle", {{60, -200}, {400, 160}, anchor::bottom},
-                          {"", "video", colour::purple, 60, 55},
-                          bind(&game::TruckSelection::WatchVideoVehicle));
+      ui::button(*content, "Buy_Truck", {{-125, 375}, {240, 140}},
+                 {"BUY", "cart", colour::orange, 56, 50}, bind(&game::TruckSelection::Buy_Truck));
+  // The counter ("0/8") beside its video icon, not over it.
+  auto video =
+      ui::button(*content, "WatchVideoVehicle", {{125, 375}, {240, 140}},
+                 {"", "", colour::purple, 56, 50}, bind(&game::TruckSelection::WatchVideoVehicle));
+  ui::icon(video->gameObject(), "Icon", "video", {{-65, 0}, {76, 76}});
   auto counter =
-      ui::label(video->gameObject(), "watchedVideoText", "0/0", {{50, 0}, {240, 120}}, 64);
+      ui::label(video->gameObject(), "watchedVideoText", "0/0", {{45, 0}, {130, 110}}, 52);
   auto play =
-      ui::button(*canvas, "Play_Button", {{-260, -200}, {480, 170}, anchor::bottom},
-                 {"PLAY", "play", colour::green, 84, 60}, bind(&game::TruckSelection::Play_Button));
+      ui::button(*content, "Play_Button", {{0, 375}, {400, 150}},
+                 {"PLAY", "play", colour::green, 80, 60}, bind(&game::TruckSelection::Play_Button));
 
   auto notCash = ui::modal(*canvas, "NotCash_panel");
-  auto card = ui::panel(*notCash, "Card", {{0, 0}, {900, 560}}, colour::cream, 48, true);
-  auto head = ui::panel(*card, "Header", {{0, 60}, {900, 120}, anchor::top}, colour::red, 48);
-  ui::label(*head, "Title", "NOT ENOUGH COINS", {{0, 0}, {880, 110}}, 68);
+  auto safe = ui::safeArea(*notCash, "Safe", ui::Zone::Content);
+  auto card = ui::panel(*safe, "Card", {{0, 0}, {780, 560}}, colour::cream, 48, true);
+  auto head = ui::panel(*card, "Header", {{0, 60}, {780, 120}, anchor::top}, colour::red, 48);
+  ui::label(*head, "Title", "NOT ENOUGH COINS", {{0, 0}, {760, 110}}, 64);
   ui::icon(*card, "CoinIcon", "coin", {{0, -40}, {140, 140}}, colour::yellow);
-  ui::label(*card, "Hint", "Finish levels or watch videos to earn more!", {{0, 70}, {840, 80}}, 44,
+  ui::label(*card, "Hint", "Finish levels or watch videos to earn more!", {{0, 70}, {740, 80}}, 34,
             colour::dark);
   ui::button(*card, "No", {{0, 190}, {320, 120}}, {"OK", "check", colour::green, 60},
              bind(&game::TruckSelection::No));

@@ -35,10 +35,7 @@ std::shared_ptr<eng::AudioSource> sound(eng::GameObject& parent, const std::stri
 }
 
 // A full-screen result or pause panel: a dimmed layer that keeps taps off the level, a card
-// with a ribbon title. The card stands right of centre: these panels show the rectangle
-// banner at the bottom left, and it must not cover the card's buttons.
-constexpr float kCardShift = 390.0f;  // canvas units right of centre, clear of a 300 x 250 banner
-
+// with a ribbon title in the part of the screen the banners leave free.
 GO resultPanel(eng::GameObject& canvas, const std::string& name, const std::string& title,
                glm::vec4 ribbon, GO& card) {
   GO layer = fill(canvas, name, false);
@@ -46,9 +43,10 @@ GO resultPanel(eng::GameObject& canvas, const std::string& name, const std::stri
   dim->color = colour::dim;
   dim->cornerRadius = 0.0f;
   dim->raycastTarget = true;
-  card = panel(*layer, "Card", {{kCardShift, 30}, {980, 760}}, colour::cream, 48.0f, true);
-  panel(*card, "Ribbon", {{0, -340}, {760, 130}}, ribbon, 40.0f);
-  label(*card, "Title", title, {{0, -340}, {740, 120}}, 66.0f);
+  GO safe = safeArea(*layer, "Safe", Zone::Content);
+  card = panel(*safe, "Card", {{0, 0}, {790, 760}}, colour::cream, 48.0f, true);
+  panel(*card, "Ribbon", {{0, -340}, {700, 130}}, ribbon, 40.0f);
+  label(*card, "Title", title, {{0, -340}, {680, 120}}, 62.0f);
   return layer;
 }
 
@@ -58,12 +56,12 @@ struct ResultTexts {
 
 ResultTexts resultTexts(eng::GameObject& card, const std::string& prefix) {
   ResultTexts t;
-  label(card, prefix + "TimeLabel", "TIME", {{-220, -120}, {300, 60}}, 40.0f, colour::dark);
-  icon(card, prefix + "TimeIcon", "clock", {{-330, -45}, {80, 80}}, colour::blue);
-  t.time = label(card, "Time" + prefix, "", {{-170, -45}, {260, 90}}, 64.0f, colour::dark);
-  label(card, prefix + "CashLabel", "COINS", {{220, -120}, {300, 60}}, 40.0f, colour::dark);
-  icon(card, prefix + "CashIcon", "coin", {{110, -45}, {80, 80}}, colour::yellow);
-  t.cash = label(card, "Cash" + prefix, "0", {{270, -45}, {260, 90}}, 64.0f, colour::dark);
+  label(card, prefix + "TimeLabel", "TIME", {{-190, -120}, {300, 60}}, 40.0f, colour::dark);
+  icon(card, prefix + "TimeIcon", "clock", {{-315, -45}, {76, 76}}, colour::blue);
+  t.time = label(card, "Time" + prefix, "", {{-155, -45}, {230, 90}}, 60.0f, colour::dark);
+  label(card, prefix + "CashLabel", "COINS", {{190, -120}, {300, 60}}, 40.0f, colour::dark);
+  icon(card, prefix + "CashIcon", "coin", {{75, -45}, {76, 76}}, colour::yellow);
+  t.cash = label(card, "Cash" + prefix, "0", {{235, -45}, {230, 90}}, 60.0f, colour::dark);
   return t;
 }
 
@@ -73,25 +71,28 @@ void buildDrivingControls(DriveCanvasParts& p) {
   // The pedal feed goes first, so the driving controls read this step's scripted pedals.
   controls->AddComponent<DriveAxisFeed>();
   p.vehicleInput = controls->AddComponent<veh::VehicleInput>();
+  // All of them right of the rectangle, which may still be up from the last panel: steering
+  // at the left of the free part, pedals at its right.
+  GO zone = safeArea(*controls, "Safe", Zone::Content);
   auto hold = [&](const std::string& name, const Place& at, const std::string& iconName,
                   glm::vec4 c) {
-    GO go = panel(*controls, name, at, c, 40.0f);
+    GO go = panel(*zone, name, at, c, 40.0f);
     icon(*go, "Icon", iconName, {{0, 0}, {at.size.x * 0.6f, at.size.x * 0.6f}});
     return go->AddComponent<veh::HoldButton>();
   };
   p.vehicleInput->steerLeftButton =
-      hold("SteerLeft", {{150, -170}, {190, 190}, anchor::bottomLeft}, "left", colour::glass);
+      hold("SteerLeft", {{95, -110}, {180, 190}, anchor::bottomLeft}, "left", colour::glass);
   p.vehicleInput->steerRightButton =
-      hold("SteerRight", {{380, -170}, {190, 190}, anchor::bottomLeft}, "right", colour::glass);
-  p.vehicleInput->gasPedal = hold("Gas", {{-150, -200}, {180, 260}, anchor::bottomRight}, "gas",
-                                  {0.2f, 0.7f, 0.25f, 0.8f});
-  p.vehicleInput->brakePedal = hold("Brake", {{-370, -165}, {180, 190}, anchor::bottomRight},
+      hold("SteerRight", {{295, -110}, {180, 190}, anchor::bottomLeft}, "right", colour::glass);
+  p.vehicleInput->gasPedal =
+      hold("Gas", {{-90, -135}, {170, 250}, anchor::bottomRight}, "gas", {0.2f, 0.7f, 0.25f, 0.8f});
+  p.vehicleInput->brakePedal = hold("Brake", {{-285, -100}, {170, 180}, anchor::bottomRight},
                                     "brake", {0.85f, 0.25f, 0.2f, 0.8f});
-  GO handbrake = panel(*controls, "Handbrake", {{-370, -370}, {140, 140}, anchor::bottomRight},
+  GO handbrake = panel(*zone, "Handbrake", {{-285, -300}, {130, 130}, anchor::bottomRight},
                        colour::glass, 40.0f);
-  label(*handbrake, "Label", "P", {{0, 0}, {120, 120}}, 70.0f);
+  label(*handbrake, "Label", "P", {{0, 0}, {110, 110}}, 66.0f);
   p.vehicleInput->handbrakeButton = handbrake->AddComponent<veh::HoldButton>();
-  GO wheel = rect(*controls, "SteeringWheel", {{270, -250}, {360, 360}, anchor::bottomLeft});
+  GO wheel = rect(*zone, "SteeringWheel", {{190, -175}, {340, 340}, anchor::bottomLeft});
   auto wheelImage = wheel->AddComponent<eng::Image>();
   wheelImage->icon = "wheel";
   wheelImage->color = {1, 1, 1, 0.9f};
@@ -99,12 +100,14 @@ void buildDrivingControls(DriveCanvasParts& p) {
 }
 
 void buildWalkingControls(DriveCanvasParts& p) {
-  GO stick = rect(*p.canvas, "Joystick", {{260, -260}, {320, 320}, anchor::bottomLeft});
+  // Right of the rectangle, which may still be up from the last panel.
+  GO zone = safeArea(*p.canvas, "WalkSafe", Zone::Content);
+  GO stick = rect(*zone, "Joystick", {{170, -170}, {300, 300}, anchor::bottomLeft});
   p.joystick = stick;
   p.stick = stick->AddComponent<eng::Joystick>();
   p.stick->sourceHorizontal = "Joystick X";
   p.stick->sourceVertical = "Joystick Y";
-  label(*stick, "Hint", "WALK", {{0, -200}, {300, 50}}, 34.0f);
+  label(*stick, "Hint", "WALK", {{0, -185}, {280, 50}}, 34.0f);
 }
 
 }  // namespace
@@ -167,29 +170,33 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
   GO milkTag = panel(*milk, "MilkTag", {{0, 0}, {220, 70}}, {0.2f, 0.5f, 0.95f, 0.85f}, 34.0f);
   icon(*milkTag, "MilkIcon", "milk", {{-72, 0}, {50, 50}});
   label(*milkTag, "MilkName", "MILK RUN", {{26, 0}, {160, 60}}, 32.0f);
-  GO animal = rect(c, "AnimalHud", {{0, 0}, {1920, 1080}}, false);
+  GO animal = fill(c, "AnimalHud", false);
   h.Animalmode = animal;
   GO animalTag = panel(*animal, "AnimalTag", {{290, 290}, {220, 70}, anchor::topLeft},
                        {0.95f, 0.55f, 0.15f, 0.9f}, 34.0f);
   icon(*animalTag, "AnimalIcon", "cow", {{-72, 0}, {50, 50}});
   label(*animalTag, "AnimalName", "ANIMALS", {{26, 0}, {160, 60}}, 32.0f);
-  GO parking = rect(*animal, "ParkingSlider", {{0, 210}, {720, 46}, anchor::top}, false);
+  // Under the notice strip, right of the rectangle and below the top banner.
+  GO parkingZone = safeArea(*animal, "Safe", Zone::Content);
+  GO parking = rect(*parkingZone, "ParkingSlider", {{0, 190}, {700, 46}, anchor::top}, false);
   p.parkingSlider = parking->AddComponent<eng::Slider>();
   p.parkingSlider->minValue = 0.0f;
   p.parkingSlider->maxValue = 50.0f;  // the bay completes when the bar is full, at 50
   p.parkingSlider->interactable = false;
-  label(*parking, "ParkingLabel", "HOLD THE TRUCK IN THE BAY", {{0, -52}, {720, 50}}, 34.0f);
+  label(*parking, "ParkingLabel", "HOLD THE TRUCK IN THE BAY", {{0, -50}, {700, 50}}, 34.0f);
 
   // Guidance while playing, under the notices and every panel.
   buildSpeedometer(c);
   buildEdgeArrow(c);
   const auto farmPlan = buildMinimap(c, p.hud);
 
-  // The notice strip, typed in by the level's rules.
-  GO notice = panel(c, "NotifyImg", {{60, 215}, {1080, 96}, anchor::top},
+  // The notice strip, typed in by the level's rules, at the top of the part of the screen
+  // the banners leave free.
+  GO noticeZone = safeArea(c, "NoticeSafe", Zone::Content);
+  GO notice = panel(*noticeZone, "NotifyImg", {{0, 48}, {790, 96}, anchor::top},
                     {0.1f, 0.12f, 0.2f, 0.75f}, 48.0f, false, false);
   h.notifyImg = notice;
-  h.notifyTxt = label(*notice, "NotifyTxt", "", {{0, 0}, {1040, 90}}, 44.0f, colour::yellow);
+  h.notifyTxt = label(*notice, "NotifyTxt", "", {{0, 0}, {770, 90}}, 36.0f, colour::yellow);
 
   // Covers the screen around camera cuts.
   GO black = fill(c, "BlackImage", false);
@@ -204,11 +211,11 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
   GO pause = resultPanel(c, "PausePanel", "PAUSED", colour::blue, card);
   h.game_pause_Panel = pause;
   label(*card, "SchemeLabel", "STEERING", {{0, -200}, {600, 60}}, 40.0f, colour::dark);
-  button(*card, "Tile", {{-300, -100}, {260, 120}}, {"TILT", "", colour::purple, 46.0f},
+  button(*card, "Tile", {{-250, -100}, {230, 120}}, {"TILT", "", colour::purple, 46.0f},
          call(p.hud, &game::UIControler::Tile));
-  button(*card, "Steering", {{0, -100}, {260, 120}}, {"WHEEL", "", colour::purple, 46.0f},
+  button(*card, "Steering", {{0, -100}, {230, 120}}, {"WHEEL", "", colour::purple, 46.0f},
          call(p.hud, &game::UIControler::Steering));
-  button(*card, "Arrow", {{300, -100}, {260, 120}}, {"ARROWS", "", colour::purple, 46.0f},
+  button(*card, "Arrow", {{250, -100}, {230, 120}}, {"ARROWS", "", colour::purple, 46.0f},
          call(p.hud, &game::UIControler::Arrow));
   button(*card, "Resume_Button", {{0, 60}, {560, 130}}, {"RESUME", "play", colour::green, 56.0f},
          call(p.hud, &game::UIControler::Resume_Button));
@@ -243,13 +250,13 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
                              {"DOUBLE COINS", "video", colour::purple, 46.0f}, nullptr);
   game::bindDoubleRewardButton(doubleReward, p.hud);
   auto next =
-      button(*card, "Next_Button", {{0, 225}, {420, 130}}, {"NEXT", "next", colour::green, 56.0f},
+      button(*card, "Next_Button", {{0, 225}, {390, 130}}, {"NEXT", "next", colour::green, 56.0f},
              call(p.hud, &game::UIControler::Next_Button));
   next->gameObject().SetActive(false);
   h.nextBtn = next->gameObject().shared_from_this();
-  button(*card, "CompleteRestart", {{-330, 225}, {180, 130}}, {"", "restart", colour::orange},
+  button(*card, "CompleteRestart", {{-300, 225}, {150, 130}}, {"", "restart", colour::orange},
          call(p.hud, &game::UIControler::Restart_Button));
-  button(*card, "CompleteMenu", {{330, 225}, {180, 130}}, {"", "home", colour::red},
+  button(*card, "CompleteMenu", {{300, 225}, {150, 130}}, {"", "home", colour::red},
          call(p.hud, &game::UIControler::Back_To_Mainmenu));
 
   GO fail = resultPanel(c, "FailPanel", "LEVEL FAILED", colour::red, card);
@@ -257,7 +264,7 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
   texts = resultTexts(*card, "Fail");
   h.game_total_time_fail = texts.time;
   h.total_cash_fail = texts.cash;
-  label(*card, "FailHint", "Keep the truck out of the water!", {{0, 60}, {900, 70}}, 40.0f,
+  label(*card, "FailHint", "Keep the truck out of the water!", {{0, 60}, {740, 70}}, 36.0f,
         colour::dark, false);
   button(*card, "FailRestart", {{-160, 220}, {300, 130}},
          {"RETRY", "restart", colour::orange, 46.0f},
@@ -282,7 +289,7 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
   for (int i = 0; i < 5; ++i)
     icon(*card, "RateStar" + std::to_string(i), "star",
          {{-240.0f + 120.0f * static_cast<float>(i), -150}, {100, 100}}, colour::yellow);
-  label(*card, "RateText", "Tell us with a rating in the store!", {{0, -20}, {900, 70}}, 40.0f,
+  label(*card, "RateText", "Tell us with a rating in the store!", {{0, -20}, {740, 70}}, 36.0f,
         colour::dark, false);
   button(*card, "Like_It", {{0, 110}, {520, 130}}, {"RATE NOW", "heart", colour::green, 50.0f},
          call(p.hud, &game::UIControler::Like_It));

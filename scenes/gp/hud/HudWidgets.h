@@ -1,7 +1,8 @@
 #pragma once
-// The pieces the level HUD is made of: rects placed from an anchor of their parent (canvas
-// units of the 1920 x 1080 reference, y growing downwards), rounded panels, labels, icons and
-// big buttons. The HUD's look lives here: bright, chunky, readable over the 3D view.
+// The pieces the level HUD is made of, the widget kit's (scenes/WidgetKit.h) with the HUD's
+// palette and look: bright, chunky, flat buttons readable over the 3D view. Rects are placed
+// from an anchor of their parent (canvas units of the 1920 x 1080 reference, y growing
+// downwards).
 
 #include <functional>
 #include <memory>
@@ -12,7 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Widgets.h"
-#include "scenes/Layout.h"
+#include "scenes/WidgetKit.h"
 
 namespace scenes::gp::hudui {
 
@@ -36,31 +37,28 @@ inline constexpr glm::vec4 black{0.0f, 0.0f, 0.0f, 1.0f};
 namespace anchor = layout::anchor;
 using layout::Place;
 
-// The plain forms come from the shared layout; these add a start-inactive switch.
-using layout::fill;
-using layout::rect;
-GO rect(eng::GameObject& parent, const std::string& name, const Place& p, bool active);
-// Stretched over the whole parent.
-GO fill(eng::GameObject& parent, const std::string& name, bool active);
-GO panel(eng::GameObject& parent, const std::string& name, const Place& p, glm::vec4 c,
-         float radius = 28.0f, bool blocking = false, bool active = true);
-std::shared_ptr<eng::Text> label(eng::GameObject& parent, const std::string& name,
-                                 const std::string& text, const Place& p, float fontSize = 48.0f,
-                                 glm::vec4 c = colour::white, bool bold = true);
-std::shared_ptr<eng::Image> icon(eng::GameObject& parent, const std::string& name,
-                                 const std::string& iconName, const Place& p,
-                                 glm::vec4 c = colour::white);
+inline const kit::Look look{.panelRadius = 28.0f,
+                            .buttonFont = 50.0f,
+                            .buttonRadius = 36.0f,
+                            .buttonColour = colour::green,
+                            .dim = colour::dim};
 
-struct ButtonLook {
-  std::string text;
-  std::string iconName;
-  glm::vec4 colour = colour::green;
-  float fontSize = 50.0f;
-  float radius = 36.0f;
-};
+// Rects, optionally inactive; `fill` stretches over the whole parent.
+using kit::fill;
+using kit::icon;
+using kit::label;
+using kit::rect;
+// The parts of the screen the banners leave free (see LayoutSafeArea.h).
+using layout::safeArea;
+using layout::Zone;
+
+inline GO panel(eng::GameObject& parent, const std::string& name, const Place& p, glm::vec4 c,
+                float radius = look.panelRadius, bool blocking = false, bool active = true) {
+  return kit::panel(parent, name, p, c, radius, blocking, active);
+}
+
+using ButtonLook = kit::ButtonLook;
 // A button whose object carries `name` (scenarios click it by name).
-std::shared_ptr<eng::Button> button(eng::GameObject& parent, const std::string& name,
-                                    const Place& p, const ButtonLook& look,
-                                    std::function<void()> onClick);
+inline constexpr auto button = &kit::familyButton<look>;
 
 }  // namespace scenes::gp::hudui

@@ -55,7 +55,7 @@ void buildPauseExtras(eng::GameObject& pauseCard) {
   };
   for (const Row& row : rows) {
     button(pauseCard, row.onName, {{row.x, 220}, {130, 120}},
-           {"", row.onIcon, {0.6f, 0.6f, 0.62f, 1}}, call(row.turnOn));
+           {"", row.onIcon, glm::vec4{0.6f, 0.6f, 0.62f, 1}}, call(row.turnOn));
     auto off = button(pauseCard, row.offName, {{row.x, 220}, {130, 120}},
                       {"", row.offIcon, colour::green}, call(row.turnOff));
     (row.x < 0 ? switches->soundOFFBtn : switches->musicOFFBtn) =
