@@ -16,8 +16,5 @@ namespace scenes::lowpoly {
 std::shared_ptr<eng::GameObject> part(eng::GameObject& parent, const std::string& name,
                                       eng::Mesh mesh, glm::vec4 colour, glm::vec3 pos,
                                       glm::vec3 size, glm::vec3 euler = {0.0f, 0.0f, 0.0f});
-// A wheel of diameter d and width w standing on the ground, its axle along X.
-std::shared_ptr<eng::GameObject> wheel(eng::GameObject& parent, const std::string& name,
-                                       glm::vec3 pos, float d, float w);
 
 }  // namespace scenes::lowpoly
