@@ -22,8 +22,11 @@ int main(int argc, char** argv) {
     std::fputs(app::usageText(), stdout);
     return 0;
   }
+  // Plain debug lines stay off the player's terminal (they go to the log file); errors do not.
+  eng::Log::setEcho(options->verbose ? eng::Log::Echo::All : eng::Log::Echo::Errors);
   if (options->scenario) {
-    eng::Log::setEcho(false);
+    // The runner reports what it saw; the log is its to read, shown with --verbose.
+    if (!options->verbose) eng::Log::setEcho(eng::Log::Echo::Off);
     app::ScenarioRunner runner(std::cout);
     return runner.runFile(*options->scenario, *options);
   }

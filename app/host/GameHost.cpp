@@ -21,6 +21,7 @@ namespace app {
 GameHost::GameHost(const Options& options, const std::string& prefsPath)
     : options_(options), rt_(std::make_unique<eng::Runtime>()) {
   std::string path = prefsPath.empty() ? eng::resolvePrefsPath(options.prefsPath) : prefsPath;
+  openLogBeside(path);
   prefs_ = std::shared_ptr<eng::Prefs>(eng::openPrefs(path));
   rt_->setService<eng::Prefs>(prefs_);
   // Fold the write-ahead log into the file where it costs the player nothing.
@@ -61,6 +62,23 @@ GameHost::~GameHost() {
   adsdk::Sandbox::instance().reset();
   game::ads::resetProcessState();
   if (prefs_) prefs_->checkpoint();
+  eng::Log::setFile("");
+}
+
+void GameHost::openLogBeside(const std::string& prefsPath) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(prefsPath).parent_path();
+  const fs::path log = folder / kLogFile;
+  std::error_code ec;
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  // The run before this one stays readable beside it, for a player who restarts after a crash.
+  if (fs::exists(log, ec)) fs::rename(log, fs::path(log.string() + ".1"), ec);
+  if (auto why = eng::Log::setFile(log.string())) {
+    // Nothing may be lost: without the file every line goes to the terminal.
+    eng::Log::setEcho(eng::Log::Echo::All);
+    eng::Log::error("log: cannot write " + log.string() + " (" + *why +
+                    "); debug lines go to standard error");
+  }
 }
 
 void GameHost::useAdFiles(bool closeByThemselves) {

@@ -20,8 +20,12 @@ namespace app {
 
 class GameHost {
  public:
+  static constexpr const char* kLogFile = "farmtruck.log";
+
   // prefsPath empty: resolved from the command line and environment. A scenario passes a
-  // fresh temporary file instead, so it never touches the player's own saves.
+  // fresh temporary file instead, so it never touches the player's own saves. The debug log
+  // of the run is written beside the preferences (kLogFile), the previous run's kept as
+  // kLogFile + ".1".
   GameHost(const Options& options, const std::string& prefsPath);
   ~GameHost();
   GameHost(const GameHost&) = delete;
@@ -51,6 +55,7 @@ class GameHost {
 
  private:
   void applySeed();
+  static void openLogBeside(const std::string& prefsPath);
 
   Options options_;
   std::unique_ptr<eng::Runtime> rt_;

@@ -28,6 +28,8 @@ const char* usageText() {
          "  --truck N             with this truck, from 0\n"
          "  --size WxH            window or screenshot size (default 1280x720)\n"
          "  --fullscreen          start fullscreen (F11 toggles)\n"
+         "  --verbose             echo the debug log on stderr (it always goes to farmtruck.log\n"
+         "                        beside the preferences file; errors always reach stderr)\n"
          "  --help                this text\n"
          "In the window: WASD or arrows walk and drive, Space brakes, Esc pauses, F11 toggles\n"
          "fullscreen; a gamepad works as well.\n";
@@ -69,6 +71,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     };
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--mobile") {

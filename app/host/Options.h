@@ -24,6 +24,7 @@ struct Options {
   int width = 1280, height = 720;
   bool fullscreen = false;
   bool help = false;
+  bool verbose = false;  // the debug log echoed on stderr, not only in its file
 };
 
 // Parses argv; on a bad option fills `error` and returns nullopt.

@@ -1,8 +1,11 @@
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 
 namespace eng {
 namespace {
@@ -10,7 +13,8 @@ struct LogState {
   std::mutex mutex;
   std::deque<LogLine> lines;
   size_t limit = 200000;
-  bool echo = true;
+  Log::Echo echo = Log::Echo::All;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
   int nextListener = 1;
   std::map<int, Log::Listener> listeners;
 };
@@ -29,9 +33,11 @@ void Log::write(bool error, std::string_view text) {
   {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.echo) {
-      std::fprintf(stderr, "%s%s\n", error ? "error: " : "", line.text.c_str());
+    const char* prefix = error ? "error: " : "";
+    if (s.echo == Echo::All || (error && s.echo == Echo::Errors)) {
+      std::fprintf(stderr, "%s%s\n", prefix, line.text.c_str());
     }
+    if (s.file) std::fprintf(s.file.get(), "%s%s\n", prefix, line.text.c_str());
     s.lines.push_back(line);
     while (s.lines.size() > s.limit) s.lines.pop_front();
     for (auto& [id, l] : s.listeners) listeners.push_back(l);
@@ -69,10 +75,23 @@ void Log::clear() {
   s.lines.clear();
 }
 
-void Log::setEcho(bool echo) {
+void Log::setEcho(Echo echo) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
   s.echo = echo;
+}
+
+std::optional<std::string> Log::setFile(const std::string& path) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.file.reset();
+  if (path.empty()) return std::nullopt;
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return std::string(std::strerror(errno));
+  // Line by line, so the log of a run that crashes ends with its last line.
+  std::setvbuf(f, nullptr, _IOLBF, BUFSIZ);
+  s.file.reset(f);
+  return std::nullopt;
 }
 
 void Log::setCaptureLimit(size_t maxLines) {

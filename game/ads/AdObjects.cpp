@@ -152,6 +152,7 @@ void installFromScenario(const std::string& adSettingsFile, const nlohmann::json
 void resetProcessState() {
   AdShowInterstitial::instance.reset();
   AdShowInterstitial::otherADClick = false;
+  AdShowInterstitial::heldUntil = 0;
   AdShowInterstitial::modeSelectioAD = false;
   AdShowInterstitial::splashInterAD = true;
   Advertisements::instance.reset();

@@ -1,9 +1,11 @@
 #include "game/ads/AdShowInterstitial.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "game/ads/Advertisements.h"
 #include "game/ads/SideBannerAds.h"
 #include "game/state/SceneVocabulary.h"
@@ -71,7 +73,20 @@ eng::Co AdShowInterstitial::ADClickStatusHandle(float afterSec) {
   co_await eng::Wait(afterSec);
   // Windows overlap (10 s after an interstitial, 35 s after a rewarded video); the first
   // to end clears the flag for all.
-  otherADClick = false;
+  lowerClickFlag();
+}
+
+eng::Co AdShowInterstitial::ClosedAdWindow(float afterSec) {
+  otherADClick = true;
+  heldUntil = std::max(heldUntil, eng::Time::time() + afterSec);
+  co_await eng::Wait(afterSec);
+  lowerClickFlag();
+}
+
+void AdShowInterstitial::lowerClickFlag() {
+  // A wait ends on the first frame at or past its time; the hold ends on the same frame.
+  constexpr double kSameFrame = 1e-6;
+  if (eng::Time::time() + kSameFrame >= heldUntil) otherADClick = false;
 }
 
 void AdShowInterstitial::reflect(eng::Reflector& r) {

@@ -36,6 +36,14 @@ class AdShowInterstitial : public eng::Behaviour {
   // otherADClick stays true for afterSec of scaled game time. It only touches the flag, so
   // the service can run it on itself when no presenter exists.
   static eng::Co ADClickStatusHandle(float afterSec);
+  // One of our own full-screen ads was just closed: otherADClick is up from now for afterSec
+  // of scaled game time, and no earlier window that ends meanwhile lowers it, so the return
+  // that closing it brings never puts an app-open ad on top, however long it was up.
+  static eng::Co ClosedAdWindow(float afterSec);
+  // Lowers otherADClick unless a window from a closed ad still runs.
+  static void lowerClickFlag();
+  // Scaled game time until which a closed ad's window holds the flag up.
+  static inline double heldUntil = 0;
   eng::Co AdShowing(bool mrec);
 
   void Start() override;

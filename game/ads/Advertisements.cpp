@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "game/ads/AdShowInterstitial.h"
 #include "game/ads/AdapterFactory.h"
 #include "game/ads/ScreenWriter.h"
@@ -23,6 +24,8 @@ constexpr char kHolderName[] = "MobieAdsScripts";
 constexpr double kInterstitialClickWindow = 10.0;
 constexpr double kRewardedClickWindow = 35.0;
 constexpr double kRewardedFlagSeconds = 10.0;
+// Real seconds from handing a full-screen ad to a network to the pause it brings.
+constexpr double kHandOutToPause = 10.0;
 
 UserConsent storedConsent(const char* key) {
   auto& p = prefs();
@@ -43,7 +46,12 @@ Advertisements& Advertisements::Instance() {
 }
 
 void Advertisements::Awake() {
-  if (!instance) instance = std::static_pointer_cast<Advertisements>(shared_from_this());
+  if (instance) return;
+  instance = std::static_pointer_cast<Advertisements>(shared_from_this());
+  // Process-wide listeners run before any screen's resume rule.
+  eng::Runtime::current().addPauseListener([self = instance](bool paused) {
+    if (auto s = self.lock()) s->applicationPaused(paused);
+  });
 }
 
 void Advertisements::debugLine(const std::string& text, bool onScreen) const {
@@ -159,9 +167,12 @@ const Advertisements::Advertiser* Advertisements::findIn(const std::vector<Adver
 }
 
 void Advertisements::startClickWindow(double seconds) {
+  runWindow(AdShowInterstitial::ADClickStatusHandle(static_cast<float>(seconds)));
+}
+
+void Advertisements::runWindow(eng::Co co) {
   // The window belongs to the presenter; without one (a bare test scene) it runs here, so
   // the flag still rises and falls.
-  auto co = AdShowInterstitial::ADClickStatusHandle(static_cast<float>(seconds));
   if (auto presenter = AdShowInterstitial::instance.lock())
     presenter->StartCoroutine(std::move(co));
   else
@@ -173,7 +184,23 @@ void Advertisements::raiseFlagForRewarded() {
   Invoke("adFalse", kRewardedFlagSeconds);
 }
 
-void Advertisements::adFalse() { AdShowInterstitial::otherADClick = false; }
+void Advertisements::adFalse() { AdShowInterstitial::lowerClickFlag(); }
+
+void Advertisements::fullScreenHandedOut() { handedOutAt_ = eng::Time::unscaledTime(); }
+
+void Advertisements::applicationPaused(bool paused) {
+  if (paused) {
+    // A full-screen ad takes the app away within a frame of its show; a pause long after
+    // the hand-out is the player leaving.
+    ownAdUp_ = handedOutAt_ && eng::Time::unscaledTime() - *handedOutAt_ <= kHandOutToPause;
+    handedOutAt_.reset();
+    return;
+  }
+  if (!ownAdUp_) return;
+  ownAdUp_ = false;
+  // Runs before the screens hear of the resume, so none of them shows an app-open ad now.
+  runWindow(AdShowInterstitial::ClosedAdWindow(static_cast<float>(kInterstitialClickWindow)));
+}
 
 // --- Interstitials ---
 
@@ -192,6 +219,7 @@ void Advertisements::showInterstitialAny(Closed interstitialClosed) {
   if (!ad) return;
   debugLine(std::string("Interstitial loaded from ") + toString(who));
   ad->ShowInterstitial(std::move(interstitialClosed));
+  fullScreenHandedOut();
 }
 
 template <class Closed>
@@ -203,6 +231,7 @@ void Advertisements::showInterstitialFrom(SupportedAdvertisers advertiser,
   if (ad && ad->IsInterstitialAvailable()) {
     debugLine("Interstitial from " + name + " is available");
     ad->ShowInterstitial(std::move(interstitialClosed));
+    fullScreenHandedOut();
     return;
   }
   debugLine("Interstitial from " + name + " is NOT available");
@@ -243,6 +272,7 @@ void Advertisements::showRewardedAny(Complete completeMethod) {
   if (!ad) return;
   debugLine(std::string("Rewarded video loaded from ") + toString(who));
   ad->ShowRewardVideo(std::move(completeMethod));
+  fullScreenHandedOut();
   raiseFlagForRewarded();
 }
 
@@ -254,6 +284,7 @@ void Advertisements::showRewardedFrom(SupportedAdvertisers advertiser, Complete 
   if (ad && ad->IsRewardVideoAvailable()) {
     debugLine("Rewarded Video from " + name + " is available");
     ad->ShowRewardVideo(std::move(completeMethod));
+    fullScreenHandedOut();
   } else {
     debugLine("Rewarded Video from " + name + " is NOT available");
     ShowRewardedVideo(std::move(completeMethod));

@@ -11,11 +11,13 @@
 // does nothing.
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "game/ads/AdSettings.h"
 #include "game/ads/AdTypes.h"
@@ -91,6 +93,11 @@ class Advertisements : public eng::Behaviour {
                                      Readiness kind, SupportedAdvertisers* chosen = nullptr);
   const Advertiser* findIn(const std::vector<Advertiser>& list, SupportedAdvertisers a) const;
   void startClickWindow(double seconds);
+  void runWindow(eng::Co co);
+  // Our own interstitials and rewarded videos take the app away while they are up; the
+  // return that closing one brings opens a click window from that moment.
+  void fullScreenHandedOut();
+  void applicationPaused(bool paused);
   void raiseFlagForRewarded();
   template <class Closed>
   void showInterstitialAny(Closed interstitialClosed);
@@ -107,6 +114,8 @@ class Advertisements : public eng::Behaviour {
   void screenLine(const std::string& text) const;
 
   std::mt19937 draw_{1};
+  std::optional<double> handedOutAt_;  // real time of the last show handed to a network
+  bool ownAdUp_ = false;               // the app is away behind one of our full-screen ads
 };
 
 }  // namespace game

@@ -66,10 +66,14 @@ void AppOpenAds::ShowOpenAppAdIfAvailable() {
     p->isShowingAd = false;
     p->LoadOpenAppAd();
   });
-  ad.onFailedToShow.add([self, isHeld](const adsdk::AdError& e) {
+  ad.onFailedToShow.add([self, isHeld, shown](const adsdk::AdError& e) {
     eng::Log::info("Failed to present the ad (reason: " + e.message + ")");
     auto p = self.lock();
     if (!p) return;
+    // A second request for an ad that an earlier request put on screen fails with "already
+    // shown". Dropping would destroy the ad on screen and with it the dismissal handler that
+    // clears isShowingAd; that ad's dismissal drops it and loads the next one instead.
+    if (auto failed = shown.lock(); failed && !failed->canShow() && !failed->isDestroyed()) return;
     if (isHeld(*p)) p->dropAd();
     p->LoadOpenAppAd();
   });

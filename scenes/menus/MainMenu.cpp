@@ -124,7 +124,7 @@ void buildMainMenu(eng::Scene& s) {
   auto stand = s.CreateObject("ParkedTruck");
   stand->transform().setPosition({2.5f, 0.0f, 0.0f});
   stand->AddComponent<Turntable>()->degreesPerSecond = 12.0f;
-  buildShowroomTruck(*stand, 0, "Truck");
+  buildShowroomTruck(*stand, showroomTrucks().front(), "Truck");
 
   auto click = addSource(s, "ClickSound", "", false);
   auto music = addSource(s, "MenuMusic", eng::clips::kMenuMusic, true);

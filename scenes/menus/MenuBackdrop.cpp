@@ -4,14 +4,14 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "scenes/menus/LowPoly.h"
+#include "scenes/gp/Shapes.h"
 
 namespace scenes {
 
 namespace {
 
 using eng::Mesh;
-using lowpoly::part;
+using gp::part;
 
 void barn(eng::GameObject& root) {
   auto b = root.CreateChild("Barn");

@@ -5,21 +5,11 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
-#include "game/state/SceneVocabulary.h"
 #include "scenes/BuildList.h"
 
 namespace scenes {
 
 using nlohmann::json;
-
-std::vector<TruckData> MenuData::defaultTrucks() {
-  return {
-      {"Red Rooster", 0, 0, 70, 150, 1.5},
-      {"Milk Runner", 1500, 3, 80, 220, 3.0},
-      {"Green Hauler", 3000, 5, 75, 300, 5.0},
-      {"Golden Giant", 5000, 8, 90, 420, 8.0},
-  };
-}
 
 namespace {
 
@@ -54,15 +44,6 @@ class Reader {
     if (!j.contains(key)) return;
     if (!j[key].is_boolean()) return bad(field, "must be true or false");
     out = j[key].get<bool>();
-  }
-  void count(const json& j, const char* key, const std::string& field, int& out) const {
-    if (!j.contains(key)) return;
-    const json& v = j[key];
-    if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 1000000000) {
-      bad(field, "must be a whole number from 0 to 1000000000");
-      return;
-    }
-    out = static_cast<int>(v.get<long long>());
   }
   void positive(const json& j, const char* key, const std::string& field, double& out) const {
     if (!j.contains(key)) return;
@@ -108,28 +89,6 @@ MenuData parseMenuData(const json& j, std::string_view source) {
   if (r.object(j, "splash", "splash")) {
     r.flag(j["splash"], "tapToContinue", "splash.tapToContinue", d.splashTapToContinue);
     r.positive(j["splash"], "fillSeconds", "splash.fillSeconds", d.splashFillSeconds);
-  }
-  if (j.contains("trucks")) {
-    const json& list = j["trucks"];
-    const size_t want = static_cast<size_t>(game::lengths::trucks);
-    if (!list.is_array() || list.size() != want) {
-      r.bad("trucks", "must be a list of exactly " + std::to_string(want) + " trucks");
-    } else {
-      for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = "trucks[" + std::to_string(i) + "]";
-        if (!list[i].is_object()) {
-          r.bad(at, "must be an object");
-          continue;
-        }
-        TruckData& t = d.trucks[i];
-        r.text(list[i], "name", at + ".name", t.name);
-        r.count(list[i], "price", at + ".price", t.price);
-        r.count(list[i], "videos", at + ".videos", t.videos);
-        r.count(list[i], "speed", at + ".speed", t.speed);
-        r.count(list[i], "power", at + ".power", t.power);
-        r.positive(list[i], "load", at + ".load", t.load);
-      }
-    }
   }
   return d;
 }

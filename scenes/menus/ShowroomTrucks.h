@@ -1,19 +1,21 @@
 #pragma once
-// The four showroom trucks, each its own look, colour and size, built of primitives. They
-// stand with their wheels on y = 0, facing +Z, centred on the origin. Looks repeat past 4.
+// The trucks as the showroom and the main menu stand them: the level's own model of each
+// truck record, wheels on y = 0, facing +Z, about centred on the origin.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "scenes/gp/data/TruckData.h"
 
 namespace scenes {
 
-inline constexpr int kShowroomLooks = 4;
+// The installed truck records (assets/trucks/trucks.json), always one per truck.
+std::vector<gp::TruckDef> showroomTrucks();
 
-// 0 a red pickup, 1 a white-and-blue milk tanker, 2 a green livestock hauler, 3 a golden
-// three-axle heavy truck.
-std::shared_ptr<eng::GameObject> buildShowroomTruck(eng::GameObject& parent, int look,
+std::shared_ptr<eng::GameObject> buildShowroomTruck(eng::GameObject& parent,
+                                                    const gp::TruckDef& truck,
                                                     const std::string& name);
 
 }  // namespace scenes

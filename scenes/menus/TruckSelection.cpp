@@ -1,5 +1,6 @@
 // The truck showroom: the four trucks on a turning stand in the farm yard, a data sheet
-// per truck (speed, power, load), the coin balance, price or video counter, lock, Buy and Play.
+// per truck (speed, power, load and its 0-50 km/h time, worked out from its handling), the
+// coin balance, price or video counter, lock, Buy and Play.
 #include <algorithm>
 #include <cstdio>
 
@@ -7,9 +8,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/menus/TruckSelection.h"
 #include "scenes/BuildList.h"
-#include "scenes/menus/LowPoly.h"
+#include "scenes/gp/data/TruckStats.h"
+#include "scenes/gp/Shapes.h"
 #include "scenes/menus/MenuBackdrop.h"
-#include "scenes/menus/MenuData.h"
 #include "scenes/menus/MenuScene.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "scenes/menus/ShowroomTrucks.h"
@@ -23,25 +24,27 @@ using ui::Place;
 namespace colour = ui::colour;
 namespace anchor = ui::anchor;
 
-std::string tonnes(double t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f t", t);
+std::string figure(const char* format, double value) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, format, value);
   return buf;
 }
 
-// One data sheet per truck: name and three bars, scaled to the best of the four.
-void specPanels(eng::GameObject& spec, const std::vector<TruckData>& trucks) {
-  int topSpeed = 1, topPower = 1;
-  double topLoad = 0.1;
-  for (const TruckData& t : trucks) {
-    topSpeed = std::max(topSpeed, t.speed);
-    topPower = std::max(topPower, t.power);
-    topLoad = std::max(topLoad, t.load);
+// One data sheet per truck: name, three bars scaled to the best of the four, and the sprint
+// from standing, all worked out from the truck's handling.
+void specPanels(eng::GameObject& spec, const std::vector<gp::TruckDef>& trucks) {
+  std::vector<gp::TruckStats> stats;
+  float topSpeed = 1.0f, topPower = 1.0f, topLoad = 0.1f;
+  for (const gp::TruckDef& t : trucks) {
+    stats.push_back(gp::truckStats(t.tuning));
+    topSpeed = std::max(topSpeed, stats.back().topSpeedKmh);
+    topPower = std::max(topPower, static_cast<float>(stats.back().powerHp));
+    topLoad = std::max(topLoad, stats.back().loadTonnes);
   }
   for (size_t i = 0; i < trucks.size(); ++i) {
-    const TruckData& t = trucks[i];
+    const gp::TruckStats& t = stats[i];
     auto panel = ui::rect(spec, "Spec" + std::to_string(i), {{0, 0}, {560, 520}});
-    ui::label(*panel, "Name", t.name, {{0, -190}, {540, 90}}, 60, colour::yellow);
+    ui::label(*panel, "Name", trucks[i].name, {{0, -190}, {540, 90}}, 60, colour::yellow);
     struct Line {
       const char* title;
       const char* iconName;
@@ -50,11 +53,11 @@ void specPanels(eng::GameObject& spec, const std::vector<TruckData>& trucks) {
       glm::vec4 colour;
     };
     const Line lines[] = {
-        {"Speed", "speed", std::to_string(t.speed) + " km/h",
-         static_cast<float>(t.speed) / static_cast<float>(topSpeed), colour::blue},
-        {"Power", "power", std::to_string(t.power) + " hp",
-         static_cast<float>(t.power) / static_cast<float>(topPower), colour::red},
-        {"Load", "load", tonnes(t.load), static_cast<float>(t.load / topLoad), colour::green},
+        {"Speed", "speed", figure("%.0f km/h", t.topSpeedKmh), t.topSpeedKmh / topSpeed,
+         colour::blue},
+        {"Power", "power", std::to_string(t.powerHp) + " hp",
+         static_cast<float>(t.powerHp) / topPower, colour::red},
+        {"Load", "load", figure("%.1f t", t.loadTonnes), t.loadTonnes / topLoad, colour::green},
     };
     float y = -70.0f;
     for (const Line& l : lines) {
@@ -66,6 +69,9 @@ void specPanels(eng::GameObject& spec, const std::vector<TruckData>& trucks) {
       ui::bar(*panel, std::string(l.title) + "Bar", {{40, y + 26}, {440, 30}}, l.amount, l.colour);
       y += 120.0f;
     }
+    const std::string sprint =
+        t.zeroTo50Seconds > 0 ? figure("0-50 km/h in %.1f s", t.zeroTo50Seconds) : "";
+    ui::label(*panel, "SprintValue", sprint, {{0, 238}, {540, 40}}, 32, colour::cream);
     panel->SetActive(i == 0);
   }
 }
@@ -73,7 +79,7 @@ void specPanels(eng::GameObject& spec, const std::vector<TruckData>& trucks) {
 }  // namespace
 
 void buildTruckSelection(eng::Scene& s) {
-  const MenuData data = loadMenuData();
+  const std::vector<gp::TruckDef> records = showroomTrucks();
   beginMenuScene(s);
   buildMenuBackdrop(s, {{-3.0f, 4.2f, 12.5f}, {-1.8f, 1.4f, 0.0f}, 42.0f});
 
@@ -81,15 +87,15 @@ void buildTruckSelection(eng::Scene& s) {
   // that the longest truck turns clear of the data sheet.
   auto stand = s.CreateObject("Stand");
   stand->transform().setPosition({0.8f, 0.0f, 0.0f});
-  lowpoly::part(*stand, "Base", eng::Mesh::Cylinder, {0.35f, 0.37f, 0.42f, 1.0f}, {0, 0.1f, 0},
+  gp::part(*stand, "Base", eng::Mesh::Cylinder, {0.35f, 0.37f, 0.42f, 1.0f}, {0, 0.1f, 0},
                 {9.0f, 0.1f, 9.0f});
-  lowpoly::part(*stand, "Rim", eng::Mesh::Ring, colour::yellow, {0, 0.2f, 0}, {9.2f, 0.4f, 9.2f});
+  gp::part(*stand, "Rim", eng::Mesh::Ring, colour::yellow, {0, 0.2f, 0}, {9.2f, 0.4f, 9.2f});
   auto turning = stand->CreateChild("Turntable");
   turning->transform().setLocalPosition({0, 0.2f, 0});
   turning->AddComponent<Turntable>()->degreesPerSecond = 20.0f;
   auto trucks = turning->CreateChild("Trucks");
-  for (size_t i = 0; i < data.trucks.size(); ++i) {
-    auto t = buildShowroomTruck(*trucks, static_cast<int>(i), "Truck" + std::to_string(i));
+  for (size_t i = 0; i < records.size(); ++i) {
+    auto t = buildShowroomTruck(*trucks, records[i], "Truck" + std::to_string(i));
     t->SetActive(i == 0);
   }
 
@@ -133,7 +139,7 @@ void buildTruckSelection(eng::Scene& s) {
   auto specCard =
       ui::panel(*content, "SpecCard", {{0, -80}, {600, 540}}, {0.10f, 0.14f, 0.25f, 0.78f}, 40);
   auto spec = ui::rect(*specCard, "spec", {{0, 0}, {560, 520}});
-  specPanels(*spec, data.trucks);
+  specPanels(*spec, records);
 
   // The big lock over the stand while the truck on show is not owned.
   auto lock = ui::icon(*canvas, "truck_lock", "lock", {{-560, 60}, {190, 190}}, colour::yellow);
@@ -194,7 +200,7 @@ void buildTruckSelection(eng::Scene& s) {
   screen->truck_change_clip = eng::clips::kTruckChange;
   screen->confettiSound = confettiSound;
   screen->mmSound = music;
-  for (const TruckData& t : data.trucks) {
+  for (const gp::TruckDef& t : records) {
     screen->vehicleprices.push_back(t.price);
     screen->watchVideoCount.push_back(t.videos);
   }

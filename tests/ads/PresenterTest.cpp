@@ -1,7 +1,9 @@
 // The interstitial presenter: notice panel, rectangle fallback, the click-flag windows and
 // the way back from the background.
 
-#include "AdsFixture.h"
+#include <ostream>
+
+#include "ReturnFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdShowInterstitial.h"
@@ -148,37 +150,6 @@ TEST_F(ClickWindows, OverlappingWindowsTheFirstToEndClearsTheFlag) {
 
 // --- Coming back to the game ---
 
-// What every menu screen and the HUD do when the application comes back.
-class ResumeRule : public eng::Behaviour {
- public:
-  void OnApplicationPause(bool paused) override {
-    if (!paused && !AdShowInterstitial::otherADClick) {
-      if (auto holder = game::AppOpenAds::instance.lock()) holder->ShowOpenAppAdIfAvailable();
-    }
-  }
-};
-
-class ReturnFromBackground : public AdsFixture {
- protected:
-  void SetUp() override {
-    AdsFixture::SetUp();
-    extraBuild = [](eng::Scene& s, const char*) {
-      s.CreateObject("Screen")->AddComponent<ResumeRule>();
-    };
-    network(R"({"default": {"fill": true, "after": 0.1}})");
-    start();
-    run(2.0);  // app-open loaded a second after start
-    ASSERT_TRUE(game::AppOpenAds::instance->IsOpenAppAdAvailable());
-  }
-  void leaveAndComeBack() {
-    rt->applicationPause(true);
-    rt->applicationFocus(false);
-    rt->applicationPause(false);
-    rt->applicationFocus(true);
-    frames(2);
-  }
-};
-
 TEST_F(ReturnFromBackground, ShowsTheAppOpenAdWhenNoAdWasJustRequested) {
   leaveAndComeBack();
   EXPECT_EQ(onScreen(), "sandbox-app-open-test");
@@ -205,6 +176,64 @@ TEST_F(ReturnFromBackground, NotWithinTenSecondsOfAnInterstitialRequest) {
   run(3);
   leaveAndComeBack();
   EXPECT_EQ(onScreen(), "none");
+}
+
+// Closing one of our own full-screen ads brings the app back; that return never puts an
+// app-open ad on top, however long the ad was up, and the click window counts from it.
+struct OwnAd {
+  const char* name;
+  enum Kind { Interstitial, Rewarded, NamedInterstitial } kind;
+  double upFor;  // game seconds the player keeps the ad on screen
+};
+
+void PrintTo(const OwnAd& c, std::ostream* os) { *os << c.name; }
+
+class ClosingOurOwnAd : public ReturnFromBackground, public ::testing::WithParamInterface<OwnAd> {};
+
+TEST_P(ClosingOurOwnAd, BringsNoAppOpenAdAndTheWindowRunsFromTheClose) {
+  const OwnAd& c = GetParam();
+  auto& service = game::Advertisements::Instance();
+  switch (c.kind) {
+    case OwnAd::Interstitial:
+      AdShowInterstitial::instance->Show_Interstitial(false);
+      break;
+    case OwnAd::Rewarded:
+      service.ShowRewardedVideo([](bool) {});
+      break;
+    case OwnAd::NamedInterstitial:  // the test panel's
+      service.ShowInterstitial(game::SupportedAdvertisers::Admob);
+      break;
+  }
+  run(1.0);
+  ASSERT_NE(onScreen(), "none");
+  run(c.upFor);
+  closeAd();
+  EXPECT_EQ(onScreen(), "none");
+  EXPECT_TRUE(AdShowInterstitial::otherADClick);
+  run(9);
+  leaveAndComeBack();
+  EXPECT_EQ(onScreen(), "none");
+  run(1.5);
+  leaveAndComeBack();
+  EXPECT_EQ(onScreen(), "sandbox-app-open-test");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosingOurOwnAd,
+    ::testing::Values(OwnAd{"InterstitialClosedAtOnce", OwnAd::Interstitial, 0.5},
+                      OwnAd{"InterstitialUpPastItsWindow", OwnAd::Interstitial, 15},
+                      OwnAd{"RewardedUpPastTheFlagStep", OwnAd::Rewarded, 12},
+                      OwnAd{"RewardedWhoseWindowEndsAfterTheClose", OwnAd::Rewarded, 30},
+                      OwnAd{"TestPanelInterstitial", OwnAd::NamedInterstitial, 15}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReturnFromBackground, LeavingLongAfterAnAdWasShownStillBringsTheAppOpenAd) {
+  AdShowInterstitial::instance->Show_Interstitial(false);
+  run(1.0);
+  closeAd();
+  run(12);
+  leaveAndComeBack();
+  EXPECT_EQ(onScreen(), "sandbox-app-open-test");
 }
 
 TEST_F(ReturnFromBackground, ASecondPresenterGoesAndLeavesTheFlagsAlone) {

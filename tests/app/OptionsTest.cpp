@@ -18,10 +18,10 @@ std::optional<app::Options> parse(std::vector<std::string> args, std::string& er
 
 TEST(Options, ReadsEveryKindOfValue) {
   std::string error;
-  auto o = parse(
-      {"--screenshot", "a.png", "--at", "2.5", "--size", "640x360", "--seed", "7", "--memory-mb",
-       "512", "--mobile", "--scene", "MainMenu", "--prefs", "p.db", "--stats", "--frames", "30"},
-      error);
+  auto o = parse({"--screenshot", "a.png", "--at", "2.5", "--size", "640x360", "--seed", "7",
+                  "--memory-mb", "512", "--mobile", "--scene", "MainMenu", "--prefs", "p.db",
+                  "--stats", "--frames", "30", "--verbose"},
+                 error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->screenshot, "a.png");
   EXPECT_DOUBLE_EQ(o->screenshotAt, 2.5);
@@ -35,6 +35,7 @@ TEST(Options, ReadsEveryKindOfValue) {
   EXPECT_TRUE(o->stats);
   EXPECT_EQ(o->frames, 30);
   EXPECT_FALSE(o->headless);
+  EXPECT_TRUE(o->verbose);
 }
 
 TEST(Options, AutoplayPlanAndScenarioImplyWhatTheyNeed) {
@@ -77,6 +78,6 @@ TEST(Options, HelpListsEveryOption) {
   for (const char* o :
        {"--headless", "--scene", "--prefs", "--memory-mb", "--mobile", "--screenshot", "--at",
         "--frames", "--stats", "--seed", "--scenario", "--autoplay", "--mode", "--level", "--truck",
-        "--size", "--fullscreen", "--help"})
+        "--size", "--fullscreen", "--verbose", "--help"})
     EXPECT_NE(help.find(o), std::string::npos) << o;
 }

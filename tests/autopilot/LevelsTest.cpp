@@ -1,6 +1,6 @@
-// The autopilot plays the game's own gameplay scene: every level with the first truck, and
-// one level of each mode with every other truck, each from a fresh install to its complete
-// panel, with the result in the preferences store as the progression step leaves it.
+// The autopilot plays the game's own gameplay scene: every level with every truck, each from
+// a fresh install to its complete panel, with the result in the preferences store as the
+// progression step leaves it.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/state/Modes.h"
 #include "game/state/PrefsKeys.h"
+#include "game/state/SceneVocabulary.h"
 #include "tools/autopilot/Autoplay.h"
 
 namespace aptest {
@@ -58,13 +59,13 @@ TEST_P(LevelsTest, CompletesFromAFreshInstall) {
   EXPECT_EQ(prefs->getInt(rules.unlockKey), last ? 0 : l.level + 1);
 }
 
+// Every truck on every level: each one is tuned differently, and each must be able to play
+// the whole game.
 std::vector<Level> levels() {
   std::vector<Level> v;
-  for (int l = 0; l < game::kMilkLevelCount; ++l) v.push_back({game::kMilkMode, l, 0});
-  for (int l = 0; l < game::kAnimalLevelCount; ++l) v.push_back({game::kAnimalMode, l, 0});
-  for (int t = 1; t < 4; ++t) {
-    v.push_back({game::kMilkMode, 2 + t, t});
-    v.push_back({game::kAnimalMode, t, t});
+  for (int t = 0; t < game::lengths::trucks; ++t) {
+    for (int l = 0; l < game::kMilkLevelCount; ++l) v.push_back({game::kMilkMode, l, t});
+    for (int l = 0; l < game::kAnimalLevelCount; ++l) v.push_back({game::kAnimalMode, l, t});
   }
   return v;
 }

@@ -156,6 +156,19 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"fields": [{"x": [0, 10], "z": [0, 5], "crop": "cactus"}]})",
                    "levels/farm.json: fields[0].crop: unknown name \"cactus\""}));
 
+TEST_F(LevelFiles, ATruckWhosePriceCannotBeReadIsNotGivenAway) {
+  const TruckData d = parseTruckData(R"({"trucks": [{}, {"price": -5, "videos": "many"}, {}]})",
+                                     "trucks/trucks.json");
+  EXPECT_TRUE(errorLine("trucks/trucks.json: trucks[1].price: out of range"));
+  EXPECT_TRUE(errorLine("trucks/trucks.json: trucks[1].videos: expected"));
+  ASSERT_EQ(d.trucks.size(), 4u);
+  EXPECT_EQ(d.trucks[0].price, 0) << "truck 0 is always owned";
+  for (size_t i = 1; i < d.trucks.size(); ++i) {
+    EXPECT_GT(d.trucks[i].price, d.trucks[i - 1].price) << "truck " << i;
+    EXPECT_GT(d.trucks[i].videos, d.trucks[i - 1].videos) << "truck " << i;
+  }
+}
+
 TEST_F(LevelFiles, AGoodMilkFileNeedsNoFallback) {
   const MilkLevel l = parseMilkLevel(2, kMilkOk, "levels/milk_2.json");
   EXPECT_EQ(errorCount(), 0);

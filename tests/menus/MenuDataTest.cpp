@@ -28,9 +28,6 @@ class Data : public ::testing::Test {
 TEST_F(Data, TheShippedFileLoadsWithoutErrors) {
   const scenes::MenuData d = scenes::loadMenuData();
   EXPECT_EQ(errors(), 0);
-  ASSERT_EQ(d.trucks.size(), 4u);
-  EXPECT_EQ(d.trucks[0].price, 0);
-  EXPECT_EQ(d.trucks[0].videos, 0);
   EXPECT_EQ(d.rateLinkForm, "market://details?id=");
   EXPECT_TRUE(d.splashTapToContinue);
 }
@@ -48,44 +45,33 @@ TEST_P(BadFields, NameTheFileAndFieldAndKeepTheDefault) {
   EXPECT_EQ(errors(), 1);
   EXPECT_TRUE(eng::Log::contains(std::string("menus.json: field '") + GetParam().field + "'"))
       << eng::Log::lines().back().text;
-  EXPECT_EQ(d.trucks.size(), defaults.trucks.size());
-  EXPECT_EQ(d.trucks[1].price, defaults.trucks[1].price);
   EXPECT_EQ(d.privacyPolicyUrl, defaults.privacyPolicyUrl);
   EXPECT_EQ(d.splashFillSeconds, defaults.splashFillSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadFields,
-    ::testing::Values(
-        BadField{R"({"trucks": [{}, {}, {}]})", "trucks"},
-        BadField{R"({"trucks": [{}, {"price": -5}, {}, {}]})", "trucks[1].price"},
-        BadField{R"({"trucks": [{}, {"price": "cheap"}, {}, {}]})", "trucks[1].price"},
-        BadField{R"({"trucks": [{}, {}, {"load": 0}, {}]})", "trucks[2].load"},
-        BadField{R"({"trucks": [{}, {}, {}, 7]})", "trucks[3]"},
-        BadField{R"({"privacyPolicyUrl": "ftp://example.com/privacy"})", "privacyPolicyUrl"},
-        BadField{R"({"storeLinks": {"rateLinkForm": "file:///etc/passwd"}})",
-                 "storeLinks.rateLinkForm"},
-        BadField{R"({"storeLinks": []})", "storeLinks"},
-        BadField{R"({"splash": {"fillSeconds": -1}})", "splash.fillSeconds"},
-        BadField{R"({"splash": {"tapToContinue": "yes"}})", "splash.tapToContinue"},
-        BadField{R"({"applicationId": 12})", "applicationId"}));
+    ::testing::Values(BadField{R"({"privacyPolicyUrl": "ftp://example.com/privacy"})",
+                               "privacyPolicyUrl"},
+                      BadField{R"({"storeLinks": {"rateLinkForm": "file:///etc/passwd"}})",
+                               "storeLinks.rateLinkForm"},
+                      BadField{R"({"storeLinks": []})", "storeLinks"},
+                      BadField{R"({"splash": {"fillSeconds": -1}})", "splash.fillSeconds"},
+                      BadField{R"({"splash": {"tapToContinue": "yes"}})", "splash.tapToContinue"},
+                      BadField{R"({"applicationId": 12})", "applicationId"}));
 
 TEST_F(Data, AMissingOrBrokenFileGivesOneErrorAndTheDefaults) {
   const scenes::MenuData d = scenes::loadMenuData("/nonexistent/menus.json");
   EXPECT_EQ(errors(), 1);
   EXPECT_TRUE(eng::Log::contains("/nonexistent/menus.json"));
-  EXPECT_EQ(d.trucks.size(), 4u);
+  EXPECT_EQ(d.splashFillSeconds, scenes::MenuData{}.splashFillSeconds);
 }
 
 TEST_F(Data, GoodValuesAreTaken) {
   const scenes::MenuData d = scenes::parseMenuData(
-      json::parse(R"({"trucks": [{}, {"price": 10, "videos": 2, "name": "T"}, {}, {}],
-                      "splash": {"tapToContinue": false}})"),
-      "menus.json");
+      json::parse(R"({"splash": {"tapToContinue": false, "fillSeconds": 2.5}})"), "menus.json");
   EXPECT_EQ(errors(), 0);
-  EXPECT_EQ(d.trucks[1].price, 10);
-  EXPECT_EQ(d.trucks[1].videos, 2);
-  EXPECT_EQ(d.trucks[1].name, "T");
+  EXPECT_EQ(d.splashFillSeconds, 2.5);
   EXPECT_FALSE(d.splashTapToContinue);
 }
 

@@ -1,8 +1,12 @@
 // The showroom and the coin economy, on the shipped truck-selection scene (prices 0, 1500,
 // 3000, 5000; videos 0, 3, 5, 8).
+#include <string>
+
 #include "MenuFixture.h"
 #include "game/menus/TruckSelection.h"
 #include "game/state/PrefsKeys.h"
+#include "scenes/gp/data/TruckStats.h"
+#include "scenes/menus/ShowroomTrucks.h"
 
 namespace {
 
@@ -36,6 +40,41 @@ TEST_F(Showroom, EntryOwnsTruckZeroStartsOnItAndShowsTheCoins) {
   EXPECT_TRUE(active("Next_Truck_Button"));
   EXPECT_TRUE(active("Truck0"));
   EXPECT_FALSE(active("Truck1"));
+}
+
+// The showroom reads each truck from the same record the level does: its name, price and
+// videos, the level's model, and a data sheet worked out from its handling.
+TEST_F(Showroom, EachTruckIsShownFromItsOneRecord) {
+  const auto records = scenes::showroomTrucks();
+  ASSERT_EQ(records.size(), 4u);
+  enter();
+  for (size_t i = 0; i < records.size(); ++i) {
+    const auto& r = records[i];
+    const std::string n = std::to_string(i);
+    if (i > 0) showTruck(1);
+    auto sheet = object("Spec" + n);
+    ASSERT_TRUE(sheet) << "truck " << n;
+    auto shown = [&](const char* label) {
+      auto t = sheet->findChild(label);
+      return t && t->GetComponent<eng::Text>() ? t->GetComponent<eng::Text>()->text : "<none>";
+    };
+    EXPECT_EQ(shown("Name"), r.name);
+    const auto stats = scenes::gp::truckStats(r.tuning);
+    EXPECT_NEAR(std::stod(shown("SpeedValue")), stats.topSpeedKmh, 0.5) << shown("SpeedValue");
+    EXPECT_EQ(shown("PowerValue"), std::to_string(stats.powerHp) + " hp");
+    EXPECT_NEAR(std::stod(shown("LoadValue")), stats.loadTonnes, 0.05) << shown("LoadValue");
+    const std::string sprint = shown("SprintValue");
+    ASSERT_NE(sprint.find(" in "), std::string::npos) << sprint;
+    EXPECT_NEAR(std::stod(sprint.substr(sprint.find(" in ") + 4)), stats.zeroTo50Seconds, 0.05)
+        << sprint;
+    EXPECT_EQ(screen()->vehicleprices.at(i), r.price);
+    EXPECT_EQ(screen()->watchVideoCount.at(i), r.videos);
+    auto body = object("Truck" + n) ? object("Truck" + n)->findChild("Body") : nullptr;
+    ASSERT_TRUE(body) << "truck " << n << " stands as the level builds it";
+    for (size_t p = 0; p < r.parts.size(); ++p)
+      EXPECT_TRUE(body->findChild(r.parts[p].name))
+          << "truck " << n << " lacks " << r.parts[p].name;
+  }
 }
 
 TEST_F(Showroom, BrowsingWritesTheTruckShowsItsPanelAndLockedLook) {

@@ -1,6 +1,8 @@
 #include "scenes/gp/data/TruckData.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "game/state/SceneVocabulary.h"
 #include "scenes/gp/Palette.h"
@@ -62,10 +64,24 @@ void readTuning(const Node& n, veh::VehicleTuning& t) {
   t.rollInfluence = n["rollInfluence"].numberOr(t.rollInfluence, 0.0f, 1.0f);
 }
 
-TruckDef readTruck(const Node& n) {
+// What a truck costs when its record cannot say: dearer along the list, as shipped, so a
+// broken file never hands out trucks for nothing.
+TruckDef pricedDefault(size_t index) {
+  constexpr int kPrices[] = {0, 1500, 3000, 5000};
+  constexpr int kVideos[] = {0, 3, 5, 8};
+  constexpr size_t kLast = std::size(kPrices) - 1;
   TruckDef t;
+  t.price = kPrices[std::min(index, kLast)];
+  t.videos = kVideos[std::min(index, kLast)];
+  return t;
+}
+
+TruckDef readTruck(const Node& n, size_t index) {
+  TruckDef t = pricedDefault(index);
   if (!n.requireObject()) return t;
   t.name = n["name"].text(t.name);
+  t.price = n["price"].integer(t.price, 0, 1000000000);
+  t.videos = n["videos"].integer(t.videos, 0, 1000);
   t.paint = n["paint"].colour(t.paint);
   t.trim = n["trim"].colourOr(t.trim);
   readTuning(n["tuning"], t.tuning);
@@ -109,7 +125,7 @@ TruckDef readTruck(const Node& n) {
 
 // A plain box truck for a slot the file leaves empty, so the scene keeps all its trucks.
 TruckDef fallbackTruck(size_t index) {
-  TruckDef t;
+  TruckDef t = pricedDefault(index);
   t.name = "Truck " + std::to_string(index);
   t.parts = {
       {"Body", eng::Mesh::Cube, t.paint, {0, 1.3f, -0.4f}, {2.0f, 1.2f, 4.6f}, {0, 0, 0}},
@@ -124,7 +140,7 @@ TruckData readTrucks(DataReader& r) {
   const size_t want = static_cast<size_t>(game::lengths::trucks);
   // A wrong count is an error line; the trucks that are there are still used.
   if (r.loaded() && (list.requireArray(want, want) || list.isArray())) {
-    for (size_t i = 0; i < list.size() && i < want; ++i) d.trucks.push_back(readTruck(list[i]));
+    for (size_t i = 0; i < list.size() && i < want; ++i) d.trucks.push_back(readTruck(list[i], i));
   }
   while (d.trucks.size() < want) d.trucks.push_back(fallbackTruck(d.trucks.size()));
   return d;

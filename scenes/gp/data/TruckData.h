@@ -1,6 +1,8 @@
 #pragma once
-// The four player trucks as data (assets/trucks/trucks.json): each truck's look (its parts),
-// size, collider, where its door, bed and hitch are, and its handling (vehicle tuning).
+// The four player trucks as data (assets/trucks/trucks.json), the one record of each truck
+// that the showroom and the level both build from: its name, price and video requirement,
+// its look (its parts), size, collider, where its door, bed and hitch are, and its handling
+// (vehicle tuning), from which the showroom's figures are worked out (TruckStats.h).
 // Part positions are measured from the ground under the truck (y = 0 on the ground, +Z
 // forward); the builder lifts them onto the wheels by the truck's ride height.
 
@@ -28,6 +30,8 @@ struct TruckPart {
 
 struct TruckDef {
   std::string name = "Truck";
+  int price = 0;   // coins
+  int videos = 0;  // completed rewarded videos that unlock it (0: owned once it is shown)
   glm::vec4 paint{0.9f, 0.2f, 0.2f, 1.0f};
   glm::vec4 trim{0.95f, 0.95f, 0.95f, 1.0f};
   std::vector<TruckPart> parts;
