@@ -52,8 +52,14 @@ void VehicleCamera::place(float dt, bool cut) {
   heading_ = cut ? want : wrap180(heading_ + wrap180(want - heading_) * ease(headingSmoothing, dt));
 
   const eng::TouchDragInput* drag = orbitDrag.get();
-  if (!cut && drag && drag->isActiveAndEnabled() && drag->dragging()) {
+  const bool live = !cut && drag && drag->isActiveAndEnabled();
+  if (live && drag->dragging()) {
     orbit_ = wrap180(orbit_ + drag->Horizontal() * orbitDegreesPerUnit);
+    sinceDrag_ = 0.0f;
+  } else if (live && drag->Horizontal() != 0.0f) {
+    // The look axes the area passes through while no finger is down (a gamepad's right
+    // stick, scripted look input) are held, not moved: they turn at a rate.
+    orbit_ = wrap180(orbit_ + drag->Horizontal() * lookDegreesPerSecond * dt);
     sinceDrag_ = 0.0f;
   } else if (orbit_ != 0.0f) {
     sinceDrag_ += dt;
@@ -100,6 +106,8 @@ void VehicleCamera::reflect(eng::Reflector& r) {
   r.field("positionSmoothing", positionSmoothing);
   r.field("headingSmoothing", headingSmoothing);
   r.field("groundClearance", groundClearance);
+  r.field("lookDegreesPerSecond", lookDegreesPerSecond);
+  r.prop("orbitAngle", [this] { return eng::Value(double(orbit_)); });
 }
 
 }  // namespace veh

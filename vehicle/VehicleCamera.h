@@ -3,7 +3,8 @@
 // SetTarget names the vehicle it follows and puts the camera behind it at once; from then on
 // it trails behind and above, turning after the vehicle's heading and easing after its
 // position, so bumps and quick steering do not shake the view. A drag on `orbitDrag` turns
-// the view around the vehicle; a while after the drag ends it swings back behind. The view
+// the view around the vehicle, and so do the look axes it passes through; a while after the
+// drag ends it swings back behind. The view
 // never goes through the ground or a wall: it is pulled in to the first thing between the
 // vehicle and the camera, and kept above the ground under it.
 
@@ -25,6 +26,7 @@ class VehicleCamera : public eng::Behaviour {
 
   eng::Ref<eng::TouchDragInput> orbitDrag;  // optional
   float orbitDegreesPerUnit = 120.0f;       // degrees per unit of the drag's horizontal axis
+  float lookDegreesPerSecond = 180.0f;      // per unit of a look axis held, with no finger
   float orbitReturnDelay = 1.5f;            // s after the drag before the view swings back
   float orbitReturnSpeed = 90.0f;           // degrees per second back behind the vehicle
 

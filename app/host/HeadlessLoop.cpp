@@ -25,6 +25,7 @@ int runHeadless(const Options& options) {
   if (options.autoplay) {
     // The autopilot loads its level itself.
     exitCode = runAutoplay(host, options, frame);
+    if (exitCode == kExitBadInput) return exitCode;  // its one line said why
   } else {
     if (!host.start(options.scene.value_or(""))) return kExitBadInput;
     // Without --frames a headless run plays one minute: long enough to see a scene through,

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/state/Modes.h"
+#include "game/state/SceneVocabulary.h"
+
 namespace app {
 
 const char* usageText() {
@@ -42,6 +45,18 @@ bool toInt(const char* s, int& out) {
   return r.ec == std::errc() && r.ptr == end;
 }
 }  // namespace
+
+std::string planError(std::optional<int> mode, std::optional<int> level, std::optional<int> truck) {
+  if (truck && (*truck < 0 || *truck >= game::lengths::trucks))
+    return "--truck: " + std::to_string(*truck) + " is not 0 to " +
+           std::to_string(game::lengths::trucks - 1);
+  auto rules = mode ? game::modeRules(*mode) : std::nullopt;
+  if (level && rules && (*level < 0 || *level > rules->lastLevel))
+    return "--level: " + std::to_string(*level) + " is not 0 to " +
+           std::to_string(rules->lastLevel) + " for " +
+           (*mode == game::kMilkMode ? "Milk" : "Animal");
+  return "";
+}
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
   Options o;
@@ -148,6 +163,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       return std::nullopt;
     }
   }
+  if (o.scenario && o.autoplay) {
+    error = "--scenario and --autoplay do not go together: a scenario plays by its own steps";
+    return std::nullopt;
+  }
+  error = planError(o.mode, o.level, o.truck);
+  if (!error.empty()) return std::nullopt;
   if (o.scenario) o.headless = true;
   return o;
 }

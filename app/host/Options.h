@@ -31,4 +31,8 @@ struct Options {
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 const char* usageText();
 
+// Empty when the level fits the mode (unchecked without a mode) and the truck is one of the
+// game's; otherwise the command line's line for it ("--level: 99 is not 0 to 9 for Milk").
+std::string planError(std::optional<int> mode, std::optional<int> level, std::optional<int> truck);
+
 }  // namespace app

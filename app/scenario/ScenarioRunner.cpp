@@ -1,9 +1,13 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <ostream>
+#include <set>
 
 #include "adsdk/Sandbox.h"
 #include "app/host/GameHost.h"
@@ -25,19 +29,150 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 const char* actionOf(const json& step) {
-  static const char* actions[] = {"wait",  "waitUntil", "click", "call",   "input",
-                                  "focus", "move",      "set",   "expect", "ad"};
+  static const char* actions[] = {"wait", "waitUntil", "click", "call", "input", "focus",  "move",
+                                  "set",  "expect",    "ad",    "key",  "prefs", "capture"};
   for (auto* a : actions)
     if (step.contains(a)) return a;
   return nullptr;
 }
 
-bool isSeconds(const json& j) { return j.is_number() && j.get<double>() >= 0; }
+// Waits, timeouts and holds longer than one game day are a typo, not a test.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+
+bool isSeconds(const json& j) {
+  return j.is_number() && j.get<double>() >= 0 && j.get<double>() <= kMaxSeconds;
+}
+const std::string kSeconds = "seconds (0 to 86400, one game day)";
 
 bool inInt(const json& j) {
   if (j.is_number_unsigned()) return j.get<unsigned long long>() <= INT32_MAX;
   return j.is_number_integer() && j.get<long long>() >= INT32_MIN &&
          j.get<long long>() <= INT32_MAX;
+}
+
+// Integers and strings, as the preferences store holds them.
+bool validPrefs(const json& prefs, const std::string& what, std::string& error) {
+  if (!prefs.is_object()) {
+    error = "'" + what + "' must be an object";
+    return false;
+  }
+  for (auto& [k, v] : prefs.items())
+    if (!(v.is_number_integer() && inInt(v)) && !v.is_string()) {
+      error = what + "." + k + " must be a 32-bit integer or a string";
+      return false;
+    }
+  return true;
+}
+
+void writePrefs(eng::Prefs& prefs, const json& values) {
+  for (auto& [k, v] : values.items()) {
+    if (v.is_string())
+      prefs.setString(k, v.get<std::string>());
+    else
+      prefs.setInt(k, static_cast<int>(v.get<long long>()));
+  }
+}
+
+// What a field can be set to, or an operation given: a float-sized number, a boolean, a
+// string or [x, y, z].
+bool validArgument(const json& v) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  auto number = [&](const json& n) { return n.is_number() && std::abs(n.get<double>()) <= kMax; };
+  return v.is_null() || v.is_boolean() || v.is_string() || number(v) ||
+         (v.is_array() && v.size() == 3 && std::all_of(v.begin(), v.end(), number));
+}
+
+bool validSet(const json& set, std::string& error) {
+  if (!set.is_object()) {
+    error = "'set' must be an object";
+    return false;
+  }
+  for (auto& [ref, v] : set.items()) {
+    if (!validRef(ref, error)) return false;
+    if (!validArgument(v)) {
+      error = "set " + ref + ": a number, boolean, string or [x, y, z]";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool validKeyStep(const json& step, std::string& error) {
+  if (!step["key"].is_string() || !validKey(step["key"].get<std::string>())) {
+    error = "'key' is one of W, A, S, D, Up, Down, Left, Right, Space, Escape, F11, H, Enter";
+    return false;
+  }
+  if (step.contains("for") && !isSeconds(step["for"])) {
+    error = "'for' needs " + kSeconds;
+    return false;
+  }
+  return true;
+}
+
+// {"name": REF, ...}: each name is captured from here on.
+bool validCapture(const json& capture, std::set<std::string>& captured, std::string& error) {
+  if (!capture.is_object() || capture.empty()) {
+    error = "'capture' must be an object of names and references";
+    return false;
+  }
+  for (auto& [name, ref] : capture.items()) {
+    if (name.empty() || name[0] == '$') {
+      error = "capture names are written without '$'";
+      return false;
+    }
+    if (!ref.is_string()) {
+      error = "capture " + name + " needs a reference";
+      return false;
+    }
+    if (!validRef(ref.get<std::string>(), error)) return false;
+    captured.insert(name);
+  }
+  return true;
+}
+
+bool capture(const json& what, Captures& captures, std::string& detail) {
+  bool ok = true;
+  for (auto& [name, ref] : what.items()) {
+    auto r = resolveRef(ref.get<std::string>());
+    std::string why = !r.error.empty() ? r.error
+                      : !r.isValue     ? ref.get<std::string>() + " is an object, not a value"
+                                       : "";
+    if (why.empty()) {
+      captures[name] = r.value;
+      noteOnStep(name + " = " + valueText(r.value));
+    } else {
+      captures.erase(name);
+      detail += (detail.empty() ? "" : "; ") + why;
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+// Every element of `args` goes to the operation; it must take as many.
+bool call(const json& step, std::string& detail) {
+  auto r = resolveRef(step["call"].get<std::string>(), true);
+  if (!r.op) {
+    detail = r.error;
+    return false;
+  }
+  std::vector<eng::Value> args;
+  if (step.contains("args"))
+    for (auto& a : step["args"]) args.push_back(jsonToValue(a));
+  if (args.size() != r.arity) {
+    detail = step["call"].get<std::string>() + " takes " + std::to_string(r.arity) +
+             (r.arity == 1 ? " argument, " : " arguments, ") + "'args' has " +
+             std::to_string(args.size());
+    return false;
+  }
+  r.op(args);
+  return true;
+}
+
+std::string notesText() {
+  std::string s;
+  for (auto& n : takeStepNotes()) s += (s.empty() ? " (" : "; ") + n;
+  return s.empty() ? s : s + ")";
 }
 
 std::string brief(const json& step) {
@@ -73,24 +208,14 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
     error = "the scenario must be a JSON object";
     return false;
   }
-  if (script.contains("prefs")) {
-    if (!script["prefs"].is_object()) {
-      error = "'prefs' must be an object";
-      return false;
-    }
-    for (auto& [k, v] : script["prefs"].items())
-      if (!(v.is_number_integer() && inInt(v)) && !v.is_string()) {
-        error = "prefs." + k + " must be a 32-bit integer or a string";
-        return false;
-      }
-  }
+  if (script.contains("prefs") && !validPrefs(script["prefs"], "prefs", error)) return false;
   if (script.contains("device")) {
     auto& d = script["device"];
     if (!d.is_object()) {
       error = "'device' must be an object";
       return false;
     }
-    if (d.contains("memoryMB") && (!d["memoryMB"].is_number_integer() || d["memoryMB"] <= 0)) {
+    if (d.contains("memoryMB") && (!inInt(d["memoryMB"]) || d["memoryMB"] <= 0)) {
       error = "device.memoryMB must be a positive whole number";
       return false;
     }
@@ -113,6 +238,7 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
     return false;
   }
   size_t i = 0;
+  std::set<std::string> captured;
   for (auto& step : script["steps"]) {
     auto fail = [&](const std::string& what) {
       error = "step " + std::to_string(i) + ": " + what;
@@ -123,27 +249,38 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
     if (!a) return fail("no known action in " + brief(step));
     std::string act = a;
     std::string why;
-    if (act == "wait" && !isSeconds(step["wait"])) return fail("'wait' needs seconds");
+    if (act == "wait" && !isSeconds(step["wait"])) return fail("'wait' needs " + kSeconds);
     if (act == "waitUntil") {
-      if (!validExpect(step["waitUntil"], why)) return fail(why);
+      if (!validExpect(step["waitUntil"], why, captured)) return fail(why);
       if (step.contains("timeout") && !isSeconds(step["timeout"]))
-        return fail("'timeout' needs seconds");
+        return fail("'timeout' needs " + kSeconds);
     }
     if ((act == "click" || act == "call") && !step[act].is_string())
       return fail("'" + act + "' needs a reference string");
-    if (act == "call" && step.contains("args") && !step["args"].is_array())
-      return fail("'args' must be an array");
+    if ((act == "click" || act == "call") && !validRef(step[act].get<std::string>(), why))
+      return fail(why);
+    if (act == "call" && step.contains("args") &&
+        (!step["args"].is_array() ||
+         !std::all_of(step["args"].begin(), step["args"].end(), validArgument)))
+      return fail("'args' must be an array of numbers, booleans, strings or [x, y, z]");
     if (act == "input") {
       if (!step["input"].is_object()) return fail("'input' must be an object");
-      if (!step.contains("for") || !isSeconds(step["for"])) return fail("'input' needs 'for'");
+      if (!step.contains("for") || !isSeconds(step["for"]))
+        return fail("'input' needs 'for', " + kSeconds);
       if (!validInput(step["input"], why)) return fail(why);
     }
     if (act == "focus" && !step["focus"].is_boolean()) return fail("'focus' must be true or false");
     if (act == "move" &&
         (!step["move"].is_string() || !step.contains("to") || !step["to"].is_string()))
       return fail("'move' needs a reference and 'to' a reference");
-    if (act == "set" && !step["set"].is_object()) return fail("'set' must be an object");
-    if (act == "expect" && !validExpect(step["expect"], why)) return fail(why);
+    if (act == "move" && (!validRef(step["move"].get<std::string>(), why) ||
+                          !validRef(step["to"].get<std::string>(), why)))
+      return fail(why);
+    if (act == "set" && !validSet(step["set"], why)) return fail(why);
+    if (act == "expect" && !validExpect(step["expect"], why, captured)) return fail(why);
+    if (act == "key" && !validKeyStep(step, why)) return fail(why);
+    if (act == "prefs" && !validPrefs(step["prefs"], "prefs", why)) return fail(why);
+    if (act == "capture" && !validCapture(step["capture"], captured, why)) return fail(why);
     if (act == "ad") {
       if (step["ad"] != "close") return fail("'ad' knows only \"close\"");
       if (step.contains("reward") && !step["reward"].is_boolean())
@@ -155,15 +292,19 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
 }
 
 int ScenarioRunner::runFile(const std::string& path, const Options& options) {
-  std::ifstream in(path);
-  if (!in) {
-    out_ << "scenario error: cannot read " << path << "\n";
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) in.open(path);
+  if (!in.is_open()) {
+    out_ << "scenario error: cannot read " << path
+         << (std::filesystem::is_directory(path, ec) ? " (a directory)" : "") << "\n";
     return 2;
   }
   json script;
   try {
     script = json::parse(in);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Bad syntax, or a number no double holds (1e400).
     out_ << "scenario error: " << path << " is not valid JSON: " << e.what() << "\n";
     return 2;
   }
@@ -176,6 +317,17 @@ int ScenarioRunner::run(const json& script, const Options& options, const std::s
     out_ << "scenario error: " << error << "\n";
     return 2;
   }
+  try {
+    return play(script, options, source);
+  } catch (const json::exception& e) {
+    // The checks above let through nothing that reaches here; should one slip past, it is
+    // still a malformed script, never a crash.
+    out_ << "scenario error: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+int ScenarioRunner::play(const json& script, const Options& options, const std::string& source) {
   TempDir temp;
   std::string prefsPath = options.prefsPath ? *options.prefsPath : temp.path() + "/prefs.sqlite";
   Options opts = options;
@@ -188,13 +340,7 @@ int ScenarioRunner::run(const json& script, const Options& options, const std::s
   eng::Log::clear();
   eng::Toast::clear();
   GameHost host(opts, prefsPath);
-  if (script.contains("prefs"))
-    for (auto& [k, v] : script["prefs"].items()) {
-      if (v.is_string())
-        host.prefs().setString(k, v.get<std::string>());
-      else
-        host.prefs().setInt(k, static_cast<int>(v.get<long long>()));
-    }
+  if (script.contains("prefs")) writePrefs(host.prefs(), script["prefs"]);
   // Every scenario gets the ad side as the game has it; what the network does comes from
   // the script's "ads". A script without one plays on a phone that is offline: every
   // request fails, so no ad covers what the script clicks.
@@ -217,6 +363,8 @@ int ScenarioRunner::run(const json& script, const Options& options, const std::s
 
   int passed = 0, failed = 0;
   size_t index = 0;
+  Captures captures;
+  takeStepNotes();
   for (auto& step : script["steps"]) {
     std::string act = actionOf(step);
     std::string detail;
@@ -226,24 +374,16 @@ int ScenarioRunner::run(const json& script, const Options& options, const std::s
     } else if (act == "waitUntil") {
       double timeout = step.value("timeout", 30.0);
       long long frames = std::llround(timeout / kFrame);
-      ok = checkExpect(step["waitUntil"], detail);
+      ok = checkExpect(step["waitUntil"], detail, captures);
       for (long long f = 0; !ok && f < frames && !rt.scenes().quitRequested(); ++f) {
         host.frame(kFrame);
-        ok = checkExpect(step["waitUntil"], detail);
+        ok = checkExpect(step["waitUntil"], detail, captures);
       }
       if (!ok) detail = "timed out after " + std::to_string(timeout) + " s: " + detail;
     } else if (act == "click") {
       ok = input.click(host, step["click"].get<std::string>(), detail);
     } else if (act == "call") {
-      auto r = resolveRef(step["call"].get<std::string>(), true);
-      if (!r.op) {
-        ok = false;
-        detail = r.error;
-      } else {
-        eng::Value arg;
-        if (step.contains("args") && !step["args"].empty()) arg = jsonToValue(step["args"][0]);
-        r.op(arg);
-      }
+      ok = call(step, detail);
     } else if (act == "input") {
       ok = input.hold(host, step["input"], step["for"].get<double>(), detail);
     } else if (act == "focus") {
@@ -262,8 +402,8 @@ int ScenarioRunner::run(const json& script, const Options& options, const std::s
       auto b = std::dynamic_pointer_cast<eng::GameObject>(ownerObject(to.object));
       if (!a || !b) {
         ok = false;
-        detail = !a ? "move: " + (what.error.empty() ? "not an object" : what.error)
-                    : "to: " + (to.error.empty() ? "not an object" : to.error);
+        detail = !a ? (what.error.empty() ? "move: not an object" : what.error)
+                    : (to.error.empty() ? "to: not an object" : to.error);
       } else {
         a->transform().setPosition(b->transform().position());
         a->transform().setRotation(b->transform().rotation());
@@ -273,18 +413,26 @@ int ScenarioRunner::run(const json& script, const Options& options, const std::s
         auto r = resolveRef(ref);
         if (!r.error.empty() || !r.set) {
           ok = false;
-          detail += (detail.empty() ? "" : "; ") + ref + ": " +
-                    (r.error.empty() ? "cannot be set" : r.error);
+          detail +=
+              (detail.empty() ? "" : "; ") + (r.error.empty() ? ref + " cannot be set" : r.error);
           continue;
         }
         r.set(jsonToValue(v));
       }
     } else if (act == "expect") {
-      ok = checkExpect(step["expect"], detail);
+      ok = checkExpect(step["expect"], detail, captures);
     } else if (act == "ad") {
       ok = closeAd(host, step, detail);
+    } else if (act == "key") {
+      input.key(host, step["key"].get<std::string>(), step.value("for", 0.0));
+    } else if (act == "prefs") {
+      // As another screen would write them: the game reads them when it next looks.
+      writePrefs(host.prefs(), step["prefs"]);
+    } else if (act == "capture") {
+      ok = capture(step["capture"], captures, detail);
     }
-    out_ << "step " << index << " " << act << ": " << (ok ? "ok" : "FAIL: " + detail) << "\n";
+    out_ << "step " << index << " " << act << ": " << (ok ? "ok" : "FAIL: " + detail) << notesText()
+         << "\n";
     (ok ? passed : failed)++;
     ++index;
   }

@@ -26,6 +26,7 @@ class ScenarioRunner {
   static bool validate(const nlohmann::json& script, std::string& error);
 
  private:
+  int play(const nlohmann::json& script, const Options& options, const std::string& source);
   std::ostream& out_;
 };
 

@@ -8,7 +8,10 @@
 //     r.op("Level_complet", [this] { Level_complet(); });
 //   }
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,12 +32,17 @@ struct Member {
   std::function<Value()> get;              // fields and properties
   std::function<void(const Value&)> set;   // empty for read-only properties
   std::function<void(const Value&)> call;  // operations; the argument may be monostate
+  // Operations of several arguments get them all, in order; `arity` is how many an
+  // operation takes (op 0, opArg 1, opArgs n).
+  std::function<void(const std::vector<Value>&)> callArgs;
+  size_t arity = 0;
   // Reference fields: the object referred to (null when unset or gone).
   std::function<std::shared_ptr<Object>()> object;
   // Array fields: element count, and elements as objects or as values.
   std::function<size_t()> count;
   std::function<std::shared_ptr<Object>(size_t)> element;
   std::function<Value(size_t)> elementValue;
+  std::function<void(size_t, const Value&)> setElement;  // value arrays, element by element
 };
 
 template <class T>
@@ -57,7 +65,10 @@ void fromValue(T& ref, const Value& v) {
   } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
     ref = static_cast<T>(toInt(v));
   } else if constexpr (std::is_floating_point_v<T>) {
-    ref = static_cast<T>(toDouble(v));
+    // A double beyond the field's range is undefined behaviour in a plain cast.
+    const double d = toDouble(v);
+    constexpr double kMax = static_cast<double>(std::numeric_limits<T>::max());
+    ref = static_cast<T>(std::isfinite(d) ? std::clamp(d, -kMax, kMax) : d);
   } else if constexpr (std::is_same_v<T, std::string>) {
     ref = toString(v);
   } else {
@@ -100,6 +111,15 @@ class Reflector {
     m.elementValue = [&values](size_t i) -> Value {
       return i < values.size() ? toValue(values[i]) : Value{};
     };
+    if constexpr (!std::is_same_v<T, bool>) {  // vector<bool> hands out no references
+      m.setElement = [&values](size_t i, const Value& v) {
+        if (i < values.size()) fromValue(values[i], v);
+      };
+    } else {
+      m.setElement = [&values](size_t i, const Value& v) {
+        if (i < values.size()) values[i] = toBool(v);
+      };
+    }
     members_.push_back(std::move(m));
   }
 
@@ -120,12 +140,30 @@ class Reflector {
 
   void op(std::string_view name, std::function<void()> fn) {
     opArg(name, [fn = std::move(fn)](const Value&) { fn(); });
+    members_.back().arity = 0;
   }
   void opArg(std::string_view name, std::function<void(const Value&)> fn) {
     Member m;
     m.name = name;
     m.isOp = true;
+    m.arity = 1;
     m.call = std::move(fn);
+    members_.push_back(std::move(m));
+  }
+  // An operation of `arity` arguments; a by-name call with one argument leaves the rest
+  // monostate.
+  void opArgs(std::string_view name, size_t arity,
+              std::function<void(const std::vector<Value>&)> fn) {
+    Member m;
+    m.name = name;
+    m.isOp = true;
+    m.arity = arity;
+    m.call = [fn, arity](const Value& v) {
+      std::vector<Value> args(arity);
+      if (arity > 0) args[0] = v;
+      fn(args);
+    };
+    m.callArgs = std::move(fn);
     members_.push_back(std::move(m));
   }
 

@@ -1,6 +1,8 @@
 #include "game/hud/UIControler.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -282,8 +284,18 @@ void UIControler::reflect(eng::Reflector& r) {
   r.op("CompleteSoundAndMusicWork", [this] { CompleteSoundAndMusicWork(); });
   r.op("WatchVideo2x", [this] { WatchVideo2x(); });
   r.opArg("AlertNotifyFunc", [this](const eng::Value& v) { AlertNotifyFunc(eng::toString(v)); });
-  // ObjectOnOffFunc takes an object and a duration, which a by-name call cannot carry; the
-  // level rules call it directly.
+  // By name: the object (it may be inactive, as the black image usually is) and seconds.
+  r.opArgs("ObjectOnOffFunc", 2, [this](const std::vector<eng::Value>& args) {
+    auto* scene = gameObject().scene();
+    const std::string name = eng::toString(args[0]);
+    auto obj = scene ? scene->find(name, false) : nullptr;
+    if (!obj) {
+      eng::Log::error("UIControler.ObjectOnOffFunc: no object named \"" + name + "\"");
+      return;
+    }
+    // Clamped so a wild number is a long wait, never a float overflow.
+    ObjectOnOffFunc(obj, static_cast<float>(std::clamp(eng::toDouble(args[1]), 0.0, 1e6)));
+  });
 }
 
 }  // namespace game

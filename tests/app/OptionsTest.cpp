@@ -48,6 +48,11 @@ TEST(Options, AutoplayPlanAndScenarioImplyWhatTheyNeed) {
   EXPECT_EQ(o->truck, 1);
   EXPECT_FALSE(o->seed) << "no --seed: the data files keep their own seeds";
 
+  auto last = parse({"--mode", "milk", "--level", "9", "--truck", "3"}, error);
+  ASSERT_TRUE(last) << "the last level and truck are in range: " << error;
+  auto anyMode = parse({"--level", "9"}, error);
+  ASSERT_TRUE(anyMode) << "without --mode the stored mode decides, later: " << error;
+
   auto s = parse({"--scenario", "x.json"}, error);
   ASSERT_TRUE(s) << error;
   EXPECT_TRUE(s->headless) << "a scenario never opens a window";
@@ -59,12 +64,22 @@ TEST(Options, RefusesBadInputNamingTheOption) {
     std::string says;
   };
   const Case cases[] = {
-      {{"--frames"}, "--frames needs"},          {{"--frames", "-1"}, "--frames: '-1'"},
-      {{"--frames", "12x"}, "--frames: '12x'"},  {{"--memory-mb", "0"}, "--memory-mb: '0'"},
-      {{"--at", "soon"}, "--at: 'soon'"},        {{"--at", "-1"}, "--at: '-1'"},
-      {{"--size", "10x10"}, "--size: '10x10'"},  {{"--size", "1280"}, "--size: '1280'"},
-      {{"--mode", "cows"}, "--mode: 'cows'"},    {{"--seed", "99999999999"}, "--seed"},
+      {{"--frames"}, "--frames needs"},
+      {{"--frames", "-1"}, "--frames: '-1'"},
+      {{"--frames", "12x"}, "--frames: '12x'"},
+      {{"--memory-mb", "0"}, "--memory-mb: '0'"},
+      {{"--at", "soon"}, "--at: 'soon'"},
+      {{"--at", "-1"}, "--at: '-1'"},
+      {{"--size", "10x10"}, "--size: '10x10'"},
+      {{"--size", "1280"}, "--size: '1280'"},
+      {{"--mode", "cows"}, "--mode: 'cows'"},
+      {{"--seed", "99999999999"}, "--seed"},
       {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--mode", "milk", "--level", "99"}, "--level: 99 is not 0 to 9 for Milk"},
+      {{"--level", "5", "--mode", "animal"}, "--level: 5 is not 0 to 4 for Animal"},
+      {{"--mode", "1", "--truck", "4"}, "--truck: 4 is not 0 to 3"},
+      {{"--truck", "99999999999"}, "--truck"},
+      {{"--scenario", "x.json", "--autoplay"}, "--scenario and --autoplay do not go together"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -67,9 +67,13 @@ AutoplayReport playLevel(eng::Runtime& rt, const AutoplayOptions& o, const Frame
   AutoplayReport report;
   report.goal = o.goal;
   if (auto* prefs = rt.findService<eng::Prefs>()) {
+    // A choice given is stored as the menus would; the saves' own (even out of range) is
+    // played as it is and never written back.
     auto choose = [prefs](int& value, const char* key) {
-      if (value < 0) value = prefs->getInt(key);
-      prefs->setInt(key, value);
+      if (value < 0)
+        value = prefs->getInt(key);
+      else
+        prefs->setInt(key, value);
     };
     choose(report.goal.mode, game::keys::Mode);
     choose(report.goal.level, game::keys::levelno);
