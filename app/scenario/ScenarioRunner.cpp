@@ -9,6 +9,7 @@
 #include "app/host/GameHost.h"
 #include "app/host/Screenshot.h"
 #include "app/scenario/Expect.h"
+#include "app/scenario/PointerSteps.h"
 #include "app/scenario/RefResolver.h"
 #include "app/scenario/ScriptedInput.h"
 #include "engine/core/GameObject.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 const char* actionOf(const json& step) {
-  static const char* actions[] = {"wait",  "waitUntil", "click", "call",   "input",
-                                  "focus", "move",      "set",   "expect", "ad"};
+  static const char* actions[] = {"wait", "waitUntil", "click", "call",  "input", "focus",  "move",
+                                  "set",  "expect",    "ad",    "press", "drag",  "release"};
   for (auto* a : actions)
     if (step.contains(a)) return a;
   return nullptr;
@@ -144,6 +145,8 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
       return fail("'move' needs a reference and 'to' a reference");
     if (act == "set" && !step["set"].is_object()) return fail("'set' must be an object");
     if (act == "expect" && !validExpect(step["expect"], why)) return fail(why);
+    if (PointerSteps::isPointerStep(act) && !PointerSteps::validate(act, step, why))
+      return fail(why);
     if (act == "ad") {
       if (step["ad"] != "close") return fail("'ad' knows only \"close\"");
       if (step.contains("reward") && !step["reward"].is_boolean())
@@ -210,6 +213,7 @@ int ScenarioRunner::run(const json& script, const Options& options, const std::s
   }
   auto& rt = host.runtime();
   ScriptedInput input(rt);
+  PointerSteps pointers(rt);
   auto runSeconds = [&](double s) {
     long long frames = std::llround(s / kFrame);
     for (long long f = 0; f < frames && !rt.scenes().quitRequested(); ++f) host.frame(kFrame);
@@ -233,7 +237,11 @@ int ScenarioRunner::run(const json& script, const Options& options, const std::s
       }
       if (!ok) detail = "timed out after " + std::to_string(timeout) + " s: " + detail;
     } else if (act == "click") {
-      ok = input.click(host, step["click"].get<std::string>(), detail);
+      ok = !pointers.held(eng::Input::kPrimary);
+      if (!ok) detail = "pointer 0, the one clicks use, is held down by a press step";
+      if (ok) ok = input.click(host, step["click"].get<std::string>(), detail);
+    } else if (PointerSteps::isPointerStep(act)) {
+      ok = pointers.run(host, act, step, detail);
     } else if (act == "call") {
       auto r = resolveRef(step["call"].get<std::string>(), true);
       if (!r.op) {
