@@ -5,6 +5,7 @@
 #include "game/hud/DoubleRewardButton.h"
 #include "game/state/SceneVocabulary.h"
 #include "scenes/gp/behaviours/DriveAxisFeed.h"
+#include "scenes/gp/hud/DriveButtons.h"
 #include "scenes/gp/hud/HudWidgets.h"
 #include "vehicle/HoldButton.h"
 #include "vehicle/SteeringWheel.h"
@@ -139,6 +140,7 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
 
   buildWalkingControls(p);
   buildDrivingControls(p);
+  buildDriveButtons(p);
   h.joystic = p.joystick;
   h.vehicleControls = p.vehicleControls;
 
