@@ -67,6 +67,7 @@ void SteeringWheel::reflect(eng::Reflector& r) {
   r.field("maxAngle", maxAngle);
   r.field("returnSpeed", returnSpeed);
   r.prop("value", [this] { return eng::Value(static_cast<double>(value())); });
+  r.prop("held", [this] { return eng::Value(held()); });
 }
 
 }  // namespace veh

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/ClipNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -49,6 +50,24 @@ void VehicleController::SetInputs(float throttle, float brake, float steer, floa
   input_.brake = unit(brake);
   input_.steer = unit(steer);
   input_.handbrake = unit(handbrake);
+}
+
+void VehicleController::Horn() {
+  if (!hasGameObject() || !(hornVolume > 0.0f)) return;
+  // Read now, not at Start: the switch may have changed on the pause panel since.
+  if (!soundSwitchKey.empty() && eng::Runtime::exists())
+    if (auto* prefs = eng::Runtime::current().findService<eng::Prefs>())
+      if (prefs->getInt(soundSwitchKey) == 1) return;
+  // Not the engine's source: its pitch and volume follow the engine, the horn's do not.
+  std::shared_ptr<eng::AudioSource> s = hornSound.lock();
+  if (!s) {
+    s = gameObject().AddComponent<eng::AudioSource>();
+    s->playOnAwake = false;
+    hornSound = s;
+  }
+  s->setVolume(hornVolume);
+  s->PlayOneShot(eng::clips::kHorn);
+  ++hornCount_;
 }
 
 void VehicleController::KillEngine() { engineRunning = false; }
@@ -189,6 +208,8 @@ void VehicleController::reflect(eng::Reflector& r) {
   r.field("mass", tuning.mass);
   r.field("topSpeedKmh", tuning.topSpeedKmh);
   r.prop("speed", [this] { return eng::Value(static_cast<double>(speed())); });
+  r.prop("hornCount", [this] { return eng::Value(hornCount_); });
+  r.op("Horn", [this] { Horn(); });
   r.op("KillEngine", [this] { KillEngine(); });
   r.op("StartEngine", [this] { StartEngine(); });
 }

@@ -11,7 +11,9 @@
 // the wheels every frame. The engine sound, if one is given, loops while the engine runs,
 // its pitch following the engine and its volume between the minimum and maximum engine
 // sound volume; when `soundSwitchKey` is set, the maximum is taken from that preference
-// once, at Start: 0 when it reads 1 (sound effects off), 0.85 otherwise.
+// once, at Start: 0 when it reads 1 (sound effects off), 0.85 otherwise. Horn sounds the
+// synthesised horn once through the truck's horn source (`hornSound`, made on the truck's
+// object when first needed), at `hornVolume`, silent while `soundSwitchKey` reads 1.
 
 #include <memory>
 #include <string>
@@ -44,6 +46,8 @@ class VehicleController : public eng::Behaviour {
   float minEngineSoundPitch = 0.7f;
   float maxEngineSoundPitch = 1.7f;
   std::string soundSwitchKey;  // a preference; empty: the volumes stay as set
+  eng::Ref<eng::AudioSource> hornSound;
+  float hornVolume = 1.0f;
 
   // The driver's inputs in [-1, 1]; they hold until the next call. A negative throttle is
   // the brake pedal; the brake held at a standstill selects reverse.
@@ -52,6 +56,8 @@ class VehicleController : public eng::Behaviour {
   float brakeInput() const { return input_.brake; }
   float steerInput() const { return input_.steer; }
 
+  void Horn();
+  int hornCount() const { return hornCount_; }  // horns sounded, for tests and scenarios
   void KillEngine();
   void StartEngine();
   // Rebuilds the wheels from `tuning` (after changing it at run time).
@@ -87,6 +93,7 @@ class VehicleController : public eng::Behaviour {
   DriveCommand input_;
   std::unique_ptr<RaycastTruck> truck_;
   bool missingBodyReported_ = false;
+  int hornCount_ = 0;
 };
 
 }  // namespace veh

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "vehicle/ControlScheme.h"
+#include "vehicle/SteeringRamp.h"
 
 namespace veh {
 
@@ -45,7 +47,7 @@ void VehicleInput::OnEnable() {
 }
 
 void VehicleInput::OnDisable() {
-  throttle_ = brake_ = steer_ = handbrake_ = 0.0f;
+  throttle_ = brake_ = steer_ = handbrake_ = ramped_ = 0.0f;
   if (VehicleController* t = target_.get()) {
     t->SetInputs(0, 0, 0, 0);
     t->canControl = false;
@@ -53,7 +55,8 @@ void VehicleInput::OnDisable() {
   target_.reset();
 }
 
-float VehicleInput::schemeSteer() const {
+// The wheel or tilt, whichever the scheme shows; 0 under the arrow buttons.
+float VehicleInput::analogueSchemeSteer() const {
   switch (ControlScheme::current().steering()) {
     case Steering::Tilt: {
       if (!eng::Runtime::exists() || !(tiltForFullLock > 0.0f)) return 0.0f;
@@ -69,23 +72,38 @@ float VehicleInput::schemeSteer() const {
     case Steering::Buttons:
       break;
   }
-  return held(steerRightButton) - held(steerLeftButton);
+  return 0.0f;
 }
 
 void VehicleInput::FixedUpdate() {
   acquire();
-  float axisV = 0.0f, axisH = 0.0f;
+  float axisV = 0.0f, axisH = 0.0f, keys = 0.0f;
   if (eng::Runtime::exists()) {
     const eng::Input& in = eng::Runtime::current().input();
     if (!verticalAxis.empty()) axisV = in.getAxis(verticalAxis);
     if (!horizontalAxis.empty()) axisH = in.getAxis(horizontalAxis);
+    if (!keySteerAxis.empty()) keys = in.getAxis(keySteerAxis);
     handbrake_ = in.key(eng::Key::Space) ? 1.0f : 0.0f;
   }
   throttle_ = std::max(held(gasPedal), std::max(axisV, 0.0f));
   brake_ = std::max(held(brakePedal), std::max(-axisV, 0.0f));
-  steer_ = std::clamp(strongest(schemeSteer(), axisH), -1.0f, 1.0f);
+
+  // The keys reach the horizontal axis too; there they are not analogue input.
+  if (keys != 0.0f && std::abs(axisH) <= std::abs(keys)) axisH = 0.0f;
+  float onOff = keys;
+  if (ControlScheme::current().steering() == Steering::Buttons)
+    onOff = strongest(onOff, held(steerRightButton) - held(steerLeftButton));
+  VehicleController* t = target_.get();
+  if (t) {
+    const float lock = keySteerLock(t->tuning, t->speed());
+    ramped_ = rampSteer(ramped_, onOff * lock, t->tuning,
+                        static_cast<float>(eng::Time::fixedDeltaTime()));
+  } else {
+    ramped_ = 0.0f;
+  }
+  steer_ = std::clamp(strongest(ramped_, strongest(analogueSchemeSteer(), axisH)), -1.0f, 1.0f);
   handbrake_ = std::max(handbrake_, held(handbrakeButton));
-  if (VehicleController* t = target_.get()) t->SetInputs(throttle_, brake_, steer_, handbrake_);
+  if (t) t->SetInputs(throttle_, brake_, steer_, handbrake_);
 }
 
 void VehicleInput::Update() { showSchemeControls(); }
@@ -102,11 +120,19 @@ void VehicleInput::reflect(eng::Reflector& r) {
   Behaviour::reflect(r);
   r.field("horizontalAxis", horizontalAxis);
   r.field("verticalAxis", verticalAxis);
+  r.field("keySteerAxis", keySteerAxis);
+  r.field("gasPedal", gasPedal);
+  r.field("brakePedal", brakePedal);
+  r.field("handbrakeButton", handbrakeButton);
+  r.field("steerLeftButton", steerLeftButton);
+  r.field("steerRightButton", steerRightButton);
+  r.field("steeringWheel", steeringWheel);
   r.field("tiltForFullLock", tiltForFullLock);
   r.field("tiltDeadZone", tiltDeadZone);
   r.prop("throttle", [this] { return eng::Value(static_cast<double>(throttle_)); });
   r.prop("brake", [this] { return eng::Value(static_cast<double>(brake_)); });
   r.prop("steer", [this] { return eng::Value(static_cast<double>(steer_)); });
+  r.prop("rampedSteer", [this] { return eng::Value(static_cast<double>(ramped_)); });
 }
 
 }  // namespace veh

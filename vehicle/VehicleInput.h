@@ -6,6 +6,10 @@
 //     them from the keyboard and the gamepad),
 //   - the on-screen gas and brake pedals and the handbrake button,
 //   - the steering of the control scheme: the arrow buttons, the wheel, or the device's tilt.
+// On/off steering (the arrow buttons, and `keySteerAxis`, which the app feeds from the keys
+// and the d-pad and which also reach `horizontalAxis`) goes through the truck's steering
+// ramp and its lock shrinks with speed (SteeringRamp); the wheel, tilt and the rest of
+// `horizontalAxis` (a stick, scripted input) steer directly.
 // Only the steering control of the scheme in force is shown. Switched off, it takes control
 // away from the truck, which then brakes to a stop.
 
@@ -33,6 +37,7 @@ class VehicleInput : public eng::Behaviour {
 
   std::string horizontalAxis = "Horizontal";
   std::string verticalAxis = "Vertical";
+  std::string keySteerAxis = "Steer Keys";
   // Tilt: sideways acceleration (in g) for full lock, and the still zone around level.
   float tiltForFullLock = 0.45f;
   float tiltDeadZone = 0.04f;
@@ -41,6 +46,7 @@ class VehicleInput : public eng::Behaviour {
   float throttle() const { return throttle_; }
   float brake() const { return brake_; }
   float steer() const { return steer_; }
+  float rampedSteer() const { return ramped_; }  // the on/off steering after its ramp
   // The truck under control now, if any.
   VehicleController* target() const { return target_.get(); }
 
@@ -53,10 +59,10 @@ class VehicleInput : public eng::Behaviour {
  private:
   void acquire();
   void showSchemeControls();
-  float schemeSteer() const;
+  float analogueSchemeSteer() const;
 
   eng::Ref<VehicleController> target_;
-  float throttle_ = 0.0f, brake_ = 0.0f, steer_ = 0.0f, handbrake_ = 0.0f;
+  float throttle_ = 0.0f, brake_ = 0.0f, steer_ = 0.0f, handbrake_ = 0.0f, ramped_ = 0.0f;
 };
 
 }  // namespace veh

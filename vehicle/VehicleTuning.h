@@ -34,6 +34,13 @@ struct VehicleTuning {
   float steerAngleDeg = 32.0f;        // front wheels at full lock, standing still
   float highSpeedSteerFactor = 0.3f;  // share of the lock left at top speed
 
+  // On/off steering (keys, the arrow buttons, a d-pad) ramps, so a tap aims and a hold turns
+  // hard; the stick, the wheel and tilt steer directly. Its lock also shrinks with speed.
+  float steerRampSeconds = 0.9f;      // from centre to full lock, held
+  float steerReturnSeconds = 0.3f;    // from full lock back to centre, released
+  float keySteerLockAtSpeed = 0.45f;  // share of the on/off lock left at keySteerLockKmh
+  float keySteerLockKmh = 50.0f;      // and above
+
   // --- Input smoothing (per second, in input units of 0..1) -------------------------------
   float throttleRiseRate = 3.0f;
   float throttleFallRate = 6.0f;

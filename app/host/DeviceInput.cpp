@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/Input.h"
 
@@ -22,7 +23,7 @@ constexpr KeyPair kKeys[] = {
     {Key::D, eng::Key::D},           {Key::Up, eng::Key::Up},       {Key::Down, eng::Key::Down},
     {Key::Left, eng::Key::Left},     {Key::Right, eng::Key::Right}, {Key::Space, eng::Key::Space},
     {Key::Escape, eng::Key::Escape}, {Key::F11, eng::Key::F11},     {Key::Enter, eng::Key::Enter},
-    {Key::H, eng::Key::H},
+    {Key::H, eng::Key::H},           {Key::C, eng::Key::C},
 };
 
 }  // namespace
@@ -44,6 +45,8 @@ void DeviceInput::apply(const PlatformEvents& input, eng::Input& in, float realD
     bool held = down(ev.key(k.from));
     if (k.to == eng::Key::Space) held = held || padDown(GamepadButton::B);
     if (k.to == eng::Key::Enter) held = held || padDown(GamepadButton::A);
+    if (k.to == eng::Key::H) held = held || padDown(GamepadButton::X);
+    if (k.to == eng::Key::C) held = held || padDown(GamepadButton::Y);
     if (k.to == eng::Key::Escape)
       held = held || padDown(GamepadButton::Start) || padDown(GamepadButton::Back);
     in.setKey(k.to, held);
@@ -53,10 +56,10 @@ void DeviceInput::apply(const PlatformEvents& input, eng::Input& in, float realD
   float keysH =
       std::clamp(key(Key::D) + key(Key::Right) - key(Key::A) - key(Key::Left), -1.0f, 1.0f);
   float keysV = std::clamp(key(Key::W) + key(Key::Up) - key(Key::S) - key(Key::Down), -1.0f, 1.0f);
-  float padH = 0.0f, padV = 0.0f;
+  float padH = 0.0f, padV = 0.0f, dpadH = 0.0f;
   if (pad.connected) {
-    float dpadH = (padDown(GamepadButton::DpadRight) ? 1.0f : 0.0f) -
-                  (padDown(GamepadButton::DpadLeft) ? 1.0f : 0.0f);
+    dpadH = (padDown(GamepadButton::DpadRight) ? 1.0f : 0.0f) -
+            (padDown(GamepadButton::DpadLeft) ? 1.0f : 0.0f);
     float dpadV = (padDown(GamepadButton::DpadUp) ? 1.0f : 0.0f) -
                   (padDown(GamepadButton::DpadDown) ? 1.0f : 0.0f);
     padH = strongest(pad.axis(GamepadAxis::LeftX), dpadH);
@@ -70,6 +73,7 @@ void DeviceInput::apply(const PlatformEvents& input, eng::Input& in, float realD
   in.feedAxis("Horizontal", keysH);
   in.feedAxis("Horizontal", padH);
   in.feedAxis("Vertical", keysV);
+  in.feedAxis("Steer Keys", strongest(keysH, dpadH));  // on/off steering, which the truck ramps
   in.feedAxis("Vertical", padV);
 
   if (gameGetsPointer) {
@@ -78,6 +82,7 @@ void DeviceInput::apply(const PlatformEvents& input, eng::Input& in, float realD
     // Far outside every control, so a press the game held is let go without a click.
     in.setPointer(glm::vec2(-1e6f), false);
   }
+  applyFingers(ev, in, gameGetsPointer);
 
   if (ev.hasAccelerometer) {
     tilt_ = ev.acceleration / kGravity;
@@ -95,6 +100,56 @@ void DeviceInput::apply(const PlatformEvents& input, eng::Input& in, float realD
     tilt_ = {std::sin(a), -std::cos(a), 0.0f};
   }
   in.setAcceleration(tilt_);
+}
+
+// The first finger is pointer 0 (with the mouse); the others get pointers of their own.
+void DeviceInput::applyFingers(const PlatformEvents& ev, eng::Input& in, bool gameGetsPointer) {
+  const glm::vec2 away(-1e6f);  // outside every control: a release there never clicks
+  std::set<int64_t> present;
+  for (const TouchPoint& t : ev.touches) {
+    if (t.primary) continue;
+    present.insert(t.id);
+    const bool held = down(t.state) && !t.state.released;
+    auto known = fingers_.find(t.id);
+    if (!gameGetsPointer || swallowedFingers_.count(t.id)) {
+      if (known != fingers_.end()) {
+        in.setPointer(known->second, away, false);
+        fingers_.erase(known);
+      }
+      if (held) {
+        swallowedFingers_.insert(t.id);
+      } else {
+        swallowedFingers_.erase(t.id);
+      }
+      continue;
+    }
+    if (known == fingers_.end()) {
+      if (!held && !t.state.pressed) continue;
+      // Not an id whose release the game has yet to see, or that release would be lost.
+      std::set<int> used;
+      for (const auto& [finger, pointer] : fingers_) used.insert(pointer);
+      for (const auto& p : in.pointers()) used.insert(p.id);
+      int id = 1;
+      while (used.count(id)) ++id;
+      known = fingers_.emplace(t.id, id).first;
+    }
+    // A tap within one frame shows as pressed and released: down now, up next frame.
+    in.setPointer(known->second, t.position, true);
+    if (!held) {
+      in.setPointer(known->second, t.position, false);
+      fingers_.erase(known);
+    }
+  }
+  // A finger the window stopped reporting without a lift (focus lost) lets go.
+  for (auto it = fingers_.begin(); it != fingers_.end();) {
+    if (present.count(it->first)) {
+      ++it;
+      continue;
+    }
+    in.setPointer(it->second, away, false);
+    it = fingers_.erase(it);
+  }
+  std::erase_if(swallowedFingers_, [&](int64_t f) { return !present.count(f); });
 }
 
 }  // namespace app

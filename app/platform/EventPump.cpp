@@ -41,6 +41,8 @@ std::optional<Key> keyFor(SDL_Scancode code) {
       return Key::F11;
     case SDL_SCANCODE_H:
       return Key::H;
+    case SDL_SCANCODE_C:
+      return Key::C;
     case SDL_SCANCODE_RETURN:
       return Key::Enter;
     case SDL_SCANCODE_KP_ENTER:
@@ -276,6 +278,7 @@ void EventPump::apply(const SDL_Event& e) {
       if (!primaryFingerActive_) {
         primaryFinger_ = t.id;
         primaryFingerActive_ = true;
+        t.primary = true;
         ev.pointer.position = t.position;
         ev.pointer.fromTouch = true;
         press(ev.pointer.button);

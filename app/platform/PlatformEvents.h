@@ -38,6 +38,7 @@ enum class Key : uint8_t {
   F11,
   H,
   Enter,
+  C,
   Tab,
   Backspace,
   Delete,
@@ -58,6 +59,7 @@ struct TouchPoint {
   int64_t id = 0;
   glm::vec2 position{0.0f, 0.0f};
   ButtonState state;
+  bool primary = false;  // this finger is also the PointerState
 };
 
 enum class GamepadAxis : uint8_t { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };

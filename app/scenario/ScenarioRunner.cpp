@@ -13,6 +13,7 @@
 #include "app/host/GameHost.h"
 #include "app/host/Screenshot.h"
 #include "app/scenario/Expect.h"
+#include "app/scenario/PointerSteps.h"
 #include "app/scenario/RefResolver.h"
 #include "app/scenario/ScriptedInput.h"
 #include "engine/core/GameObject.h"
@@ -29,8 +30,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 const char* actionOf(const json& step) {
-  static const char* actions[] = {"wait", "waitUntil", "click", "call", "input", "focus",  "move",
-                                  "set",  "expect",    "ad",    "key",  "prefs", "capture"};
+  static const char* actions[] = {"wait",    "waitUntil", "click",  "call",   "input", "focus",
+                                  "move",    "set",       "expect", "ad",     "key",   "prefs",
+                                  "capture", "press",     "drag",   "release"};
   for (auto* a : actions)
     if (step.contains(a)) return a;
   return nullptr;
@@ -281,6 +283,8 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
     if (act == "key" && !validKeyStep(step, why)) return fail(why);
     if (act == "prefs" && !validPrefs(step["prefs"], "prefs", why)) return fail(why);
     if (act == "capture" && !validCapture(step["capture"], captured, why)) return fail(why);
+    if (PointerSteps::isPointerStep(act) && !PointerSteps::validate(act, step, why))
+      return fail(why);
     if (act == "ad") {
       if (step["ad"] != "close") return fail("'ad' knows only \"close\"");
       if (step.contains("reward") && !step["reward"].is_boolean())
@@ -356,6 +360,7 @@ int ScenarioRunner::play(const json& script, const Options& options, const std::
   }
   auto& rt = host.runtime();
   ScriptedInput input(rt);
+  PointerSteps pointers(rt);
   auto runSeconds = [&](double s) {
     long long frames = std::llround(s / kFrame);
     for (long long f = 0; f < frames && !rt.scenes().quitRequested(); ++f) host.frame(kFrame);
@@ -381,7 +386,11 @@ int ScenarioRunner::play(const json& script, const Options& options, const std::
       }
       if (!ok) detail = "timed out after " + std::to_string(timeout) + " s: " + detail;
     } else if (act == "click") {
-      ok = input.click(host, step["click"].get<std::string>(), detail);
+      ok = !pointers.held(eng::Input::kPrimary);
+      if (!ok) detail = "pointer 0, the one clicks use, is held down by a press step";
+      if (ok) ok = input.click(host, step["click"].get<std::string>(), detail);
+    } else if (PointerSteps::isPointerStep(act)) {
+      ok = pointers.run(host, act, step, detail);
     } else if (act == "call") {
       ok = call(step, detail);
     } else if (act == "input") {

@@ -1,6 +1,7 @@
 #include "engine/core/Input.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace eng {
 
@@ -33,20 +34,37 @@ void Input::setKey(Key k, bool held) {
   }
 }
 
-void Input::setPointer(glm::vec2 position, bool held) {
+void Input::setPointer(int id, glm::vec2 position, bool held) {
+  if (id < 0) return;
+  Slot& s = slots_[id];
   // A tap that goes down and up between two frames must still count as a press: keep the
   // edge until the next frame has seen it (its release is seen the frame after).
-  if (held && !lastSetHeld_) pendingPress_ = true;
-  lastSetHeld_ = held;
-  pointer_.position = position;
-  pointer_.held = held;
+  if (held && !s.lastSetHeld) s.pendingPress = true;
+  s.lastSetHeld = held;
+  s.now.id = id;
+  s.now.position = position;
+  s.now.held = held;
+}
+
+std::vector<Input::Pointer> Input::pointers() const {
+  std::vector<Pointer> out;
+  out.reserve(slots_.size());
+  for (const auto& [id, s] : slots_) out.push_back(s.now);
+  return out;
 }
 
 void Input::beginFrame() {
-  pointer_.pressed = pendingPress_;
-  pointer_.released = !pointer_.held && prevHeld_;
-  pendingPress_ = false;
-  prevHeld_ = pointer_.held || pointer_.pressed;
+  for (auto it = slots_.begin(); it != slots_.end();) {
+    Slot& s = it->second;
+    Pointer& p = s.now;
+    p.pressed = s.pendingPress;
+    p.released = !p.held && s.prevHeld;
+    s.pendingPress = false;
+    s.prevHeld = p.held || p.pressed;
+    // A finger is forgotten once its release was seen; the primary pointer stays.
+    const bool idle = !p.held && !p.pressed && !p.released && !s.lastSetHeld;
+    it = idle && it->first != kPrimary ? slots_.erase(it) : std::next(it);
+  }
 }
 
 void Input::endFrame() {

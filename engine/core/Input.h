@@ -7,10 +7,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace eng {
 
-enum class Key { W, A, S, D, Up, Down, Left, Right, Space, Escape, F11, Enter, H, Count };
+enum class Key { W, A, S, D, Up, Down, Left, Right, Space, Escape, F11, Enter, H, C, Count };
 
 class Input {
  public:
@@ -25,15 +26,23 @@ class Input {
   bool keyDown(Key k) const { return down_.count(k) > 0; }
   void setKey(Key k, bool held);
 
-  // The primary pointer (mouse or first touch), in window pixels.
+  // A pointer in window pixels. Pointer 0 is the primary one (the mouse or the first
+  // finger); every further finger is a pointer of its own, with an id that stays the same
+  // from the frame it lands to the frame it lifts.
+  static constexpr int kPrimary = 0;
   struct Pointer {
+    int id = kPrimary;
     glm::vec2 position{0.0f};
     bool held = false;
     bool pressed = false;   // went down this frame
     bool released = false;  // went up this frame
   };
-  const Pointer& pointer() const { return pointer_; }
-  void setPointer(glm::vec2 position, bool held);
+  const Pointer& pointer() const { return slots_.at(kPrimary).now; }
+  void setPointer(glm::vec2 position, bool held) { setPointer(kPrimary, position, held); }
+  // Ids below 0 are refused.
+  void setPointer(int id, glm::vec2 position, bool held);
+  // Every pointer held, or lifted this frame, by id; the primary one always, first.
+  std::vector<Pointer> pointers() const;
 
   glm::vec3 acceleration() const { return accel_; }  // tilt, in g
   void setAcceleration(glm::vec3 a) { accel_ = a; }
@@ -43,12 +52,15 @@ class Input {
   void endFrame();
 
  private:
+  struct Slot {
+    Pointer now;
+    bool prevHeld = false;
+    bool lastSetHeld = false;
+    bool pendingPress = false;
+  };
   std::map<std::string, float> fed_, overrides_;
   std::set<Key> held_, down_;
-  Pointer pointer_;
-  bool prevHeld_ = false;
-  bool lastSetHeld_ = false;
-  bool pendingPress_ = false;
+  std::map<int, Slot> slots_{{kPrimary, Slot{}}};
   glm::vec3 accel_{0.0f, -1.0f, 0.0f};
 };
 

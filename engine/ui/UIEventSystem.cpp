@@ -27,62 +27,93 @@ UIHit UIEventSystem::raycast(glm::vec2 windowPoint) const {
   return raycastUI(canvases(), windowPoint);
 }
 
-std::shared_ptr<Behaviour> UIEventSystem::pressTarget() const { return target_.lock(); }
+std::shared_ptr<Behaviour> UIEventSystem::pressTarget(int pointerId) const {
+  auto it = presses_.find(pointerId);
+  return it == presses_.end() ? nullptr : it->second.target.lock();
+}
 
-PointerEventData UIEventSystem::eventAt(glm::vec2 windowPoint, bool inside) {
+int UIEventSystem::pointerOn(const Behaviour& control) const {
+  for (const auto& [id, p] : presses_)
+    if (p.target.lock().get() == &control) return id;
+  return -1;
+}
+
+PointerEventData UIEventSystem::eventAt(Press& p, glm::vec2 windowPoint, bool inside) {
   PointerEventData e;
-  auto canvas = canvas_.lock();
-  e.position = canvas ? canvas->scaler().toCanvas(windowPoint) : last_;
-  e.delta = e.position - last_;
-  e.pressPosition = pressAt_;
+  auto canvas = p.canvas.lock();
+  e.position = canvas ? canvas->scaler().toCanvas(windowPoint) : p.last;
+  e.delta = e.position - p.last;
+  e.pressPosition = p.pressAt;
   e.inside = inside;
-  last_ = e.position;
+  p.last = e.position;
   return e;
 }
 
-void UIEventSystem::cancelPress() {
-  auto target = target_.lock();
-  target_.reset();
+void UIEventSystem::cancel(int pointerId) {
+  auto it = presses_.find(pointerId);
+  if (it == presses_.end()) return;
+  const Press p = it->second;
+  presses_.erase(it);
+  auto target = p.target.lock();
   auto* handler = dynamic_cast<PointerHandler*>(target.get());
   if (!handler || target->destroyed()) return;
   PointerEventData e;
-  e.position = last_;
-  e.pressPosition = pressAt_;
+  e.position = p.last;
+  e.pressPosition = p.pressAt;
   target->guarded("OnPointerUp", [&] { handler->OnPointerUp(e); });
 }
 
-void UIEventSystem::Update() { process(Runtime::current().input().pointer()); }
+void UIEventSystem::cancelAll() {
+  while (!presses_.empty()) cancel(presses_.begin()->first);
+}
 
-void UIEventSystem::process(const Input::Pointer& pointer) {
-  auto target = target_.lock();
-  if (target && !usable(target)) {
-    cancelPress();
-    target = nullptr;
+void UIEventSystem::Update() { process(Runtime::current().input().pointers()); }
+
+void UIEventSystem::process(const std::vector<Input::Pointer>& pointers) {
+  std::vector<int> gone;
+  for (const auto& [id, p] : presses_) {
+    bool seen = false;
+    for (const auto& q : pointers) seen = seen || q.id == id;
+    if (!seen) gone.push_back(id);
+  }
+  for (int id : gone) cancel(id);
+  for (const auto& p : pointers) processOne(p);
+}
+
+void UIEventSystem::processOne(const Input::Pointer& pointer) {
+  auto it = presses_.find(pointer.id);
+  if (it != presses_.end() && !usable(it->second.target.lock())) {
+    cancel(pointer.id);
+    it = presses_.end();
   }
 
   if (pointer.pressed) {
-    if (target) cancelPress();  // a release we never saw
+    if (it != presses_.end()) cancel(pointer.id);  // a release we never saw
     UIHit hit = raycast(pointer.position);
     auto* handler = hit.pointerHandler();
-    if (!handler) return;
-    target_ = hit.handler;
-    canvas_ = hit.canvas;
-    last_ = pressAt_ = hit.canvasPoint;
-    PointerEventData e = eventAt(pointer.position, true);
+    if (!handler || pointerOn(*hit.handler) >= 0) return;  // held by another finger
+    Press& p = presses_[pointer.id];
+    p.target = hit.handler;
+    p.canvas = hit.canvas;
+    p.last = p.pressAt = hit.canvasPoint;
+    PointerEventData e = eventAt(p, pointer.position, true);
     hit.handler->guarded("OnPointerDown", [&] { handler->OnPointerDown(e); });
     return;
   }
 
+  if (it == presses_.end()) return;
+  auto target = it->second.target.lock();
   auto* handler = dynamic_cast<PointerHandler*>(target.get());
-  if (!handler) return;
+  if (!handler) {
+    presses_.erase(it);
+    return;
+  }
+  const bool inside = raycast(pointer.position).handler == target;
+  PointerEventData e = eventAt(it->second, pointer.position, inside);
   if (pointer.held) {
-    PointerEventData e = eventAt(pointer.position, false);
-    e.inside = raycast(pointer.position).handler == target;
     target->guarded("OnPointerDrag", [&] { handler->OnPointerDrag(e); });
   } else {
-    bool inside = raycast(pointer.position).handler == target;
-    PointerEventData e = eventAt(pointer.position, inside);
-    target_.reset();
+    presses_.erase(it);
     target->guarded("OnPointerUp", [&] { handler->OnPointerUp(e); });
   }
 }

@@ -59,12 +59,12 @@ bool Button::Click() {
   return true;
 }
 
-void Button::OnPointerDown(const PointerEventData&) { pressed_ = interactable; }
+void Button::OnPointerDown(const PointerEventData&) { pressed_ = pressing_ = interactable; }
 
 void Button::OnPointerUp(const PointerEventData& e) {
-  bool wasPressed = pressed_;
-  pressed_ = false;
-  if (wasPressed && e.inside) Click();
+  const bool wasPressing = pressing_;
+  pressed_ = pressing_ = false;
+  if (wasPressing && e.inside) Click();
 }
 
 void Button::reflect(Reflector& r) {

@@ -72,8 +72,8 @@ class Image : public Behaviour {
   void reflect(Reflector& r) override;
 };
 
-// Clicked by a press and a release both on the button, as on a phone: sliding off before
-// lifting the finger cancels.
+// Clicked by a press and a release both on the button, as on a phone: sliding off lets it go
+// (no click if the finger lifts there), sliding back on presses it again.
 class Button : public Behaviour, public PointerHandler {
  public:
   unsigned frameHooks() const override { return 0; }
@@ -89,12 +89,14 @@ class Button : public Behaviour, public PointerHandler {
   void reflect(Reflector& r) override;
 
   void OnPointerDown(const PointerEventData& e) override;
+  void OnPointerDrag(const PointerEventData& e) override { pressed_ = pressing_ && e.inside; }
   void OnPointerUp(const PointerEventData& e) override;
-  void OnDisable() override { pressed_ = false; }
+  void OnDisable() override { pressed_ = pressing_ = false; }
 
  private:
   int clickCount_ = 0;
   bool pressed_ = false;
+  bool pressing_ = false;  // the press began on it while interactable
 };
 
 // A horizontal slider, minimum at the left. Pressing sets the value under the pointer and

@@ -19,6 +19,9 @@ inline constexpr char MusicState[] = "MusicState";        // 1 = music off, anyt
 inline constexpr char like[] = "like";                    // 1 = rate prompt accepted
 inline constexpr char UserConsent[] = "UserConsent";      // absent = not asked, 1 yes, 2 no
 inline constexpr char CcpaConsent[] = "CcpaConsent";      // as UserConsent
+// Ours, beyond the game's own keys: the driving camera view, 0 chase, 1 high chase, 2 cab,
+// 3 top-down; absent or unknown is chase.
+inline constexpr char DriveCameraView[] = "DriveCameraView";
 
 // "vehicle" + n + "lock": 1 when truck n is owned.
 std::string vehicleLockKey(int truck);

@@ -8,6 +8,7 @@
 #include "game/ads/AdObjects.h"
 #include "game/level/animal/Animalmode.h"
 #include "game/level/character/CameraRotationHandler.h"
+#include "game/state/PrefsKeys.h"
 #include "scenes/BuildList.h"
 #include "scenes/gp/behaviours/ChaseCameraFit.h"
 #include "scenes/gp/behaviours/FollowActiveTruck.h"
@@ -73,9 +74,13 @@ void buildCameras(eng::Scene& s, GameplayParts& p) {
   auto fit = p.driveCamera->AddComponent<ChaseCameraFit>();
   auto chase = p.driveCamera->AddComponent<veh::VehicleCamera>();
   chase->orbitDrag = p.hud.lookDrag;
+  chase->viewKey = game::keys::DriveCameraView;
   for (size_t v = 0; v < p.trucks.size(); ++v) {
     const auto& t = p.truckData.trucks[v];
-    fit->fits.push_back({p.trucks[v].root, p.trucks[v].tanker, t.cameraDistance, t.cameraHeight});
+    // The windscreen stands about a metre above and ahead of the driver's door.
+    const glm::vec3 eye(0.0f, t.door.y + 1.05f - t.rideHeight(), t.door.z + 0.95f);
+    fit->fits.push_back(
+        {p.trucks[v].root, p.trucks[v].tanker, t.cameraDistance, t.cameraHeight, eye});
   }
 
   // The finish: a slow circle round the truck where it stopped; a drag turns it further.

@@ -67,12 +67,110 @@ TEST(DeviceInput, GamepadButtonsActAsTheGamesKeys) {
   ev.gamepad.connected = true;
   ev.gamepad.buttons[static_cast<size_t>(GamepadButton::B)] = held();
   ev.gamepad.buttons[static_cast<size_t>(GamepadButton::Start)] = held();
+  ev.gamepad.buttons[static_cast<size_t>(GamepadButton::X)] = held();
+  ev.gamepad.buttons[static_cast<size_t>(GamepadButton::Y)] = held();
   eng::Input in;
   app::DeviceInput d;
   feed(d, ev, in);
   EXPECT_TRUE(in.key(eng::Key::Space));
   EXPECT_TRUE(in.key(eng::Key::Escape));
+  EXPECT_TRUE(in.key(eng::Key::H)) << "X is the horn";
+  EXPECT_TRUE(in.key(eng::Key::C)) << "Y is the camera view";
   EXPECT_FALSE(in.key(eng::Key::Enter));
+}
+
+TEST(DeviceInput, OnlyTheSteeringKeysAndDpadFeedTheOnOffSteeringAxis) {
+  struct Case {
+    const char* what;
+    Key key;
+    GamepadButton dpad;
+    float leftX, steerKeys, horizontal;
+  };
+  const Case cases[] = {
+      {"a key", Key::Left, GamepadButton::A, 0.0f, -1.0f, -1.0f},
+      {"the d-pad", Key::Count, GamepadButton::DpadRight, 0.0f, 1.0f, 1.0f},
+      {"a stick is analogue", Key::Count, GamepadButton::A, 0.4f, 0.0f, 0.4f},
+  };
+  for (const auto& c : cases) {
+    PlatformEvents ev;
+    if (c.key != Key::Count) hold(ev, c.key);
+    ev.gamepad.connected = true;
+    if (c.dpad != GamepadButton::A) ev.gamepad.buttons[static_cast<size_t>(c.dpad)] = held();
+    ev.gamepad.axes[static_cast<size_t>(GamepadAxis::LeftX)] = c.leftX;
+    eng::Input in;
+    app::DeviceInput d;
+    feed(d, ev, in);
+    EXPECT_FLOAT_EQ(in.getAxis("Steer Keys"), c.steerKeys) << c.what;
+    EXPECT_FLOAT_EQ(in.getAxis("Horizontal"), c.horizontal) << c.what;
+  }
+}
+
+namespace {
+app::TouchPoint finger(int64_t id, glm::vec2 at, ButtonState s, bool primary = false) {
+  app::TouchPoint t;
+  t.id = id;
+  t.position = at;
+  t.state = s;
+  t.primary = primary;
+  return t;
+}
+}  // namespace
+
+TEST(DeviceInput, EveryFingerBeyondTheFirstIsAPointerOfItsOwnUntilItLifts) {
+  eng::Input in;
+  app::DeviceInput d;
+  PlatformEvents ev;
+  // Finger 70 is the primary one (it is also ev.pointer); 71 and 72 land beside it.
+  ev.pointer.position = {10, 10};
+  ev.pointer.button = {true, true, false};
+  ev.touches = {finger(70, {10, 10}, {true, true, false}, true),
+                finger(71, {500, 500}, {true, true, false}),
+                finger(72, {900, 100}, {true, true, false})};
+  feed(d, ev, in);
+  auto pointers = in.pointers();
+  ASSERT_EQ(pointers.size(), 3u);
+  EXPECT_EQ(pointers[0].position, glm::vec2(10, 10));
+  EXPECT_EQ(pointers[1].id, 1);
+  EXPECT_EQ(pointers[1].position, glm::vec2(500, 500));
+  EXPECT_TRUE(pointers[1].pressed);
+  EXPECT_EQ(pointers[2].id, 2);
+
+  // 71 lifts; 72 moves and keeps its id; a new finger lands.
+  ev.pointer.button = held();
+  ev.touches = {finger(70, {10, 10}, held(), true), finger(71, {505, 500}, {false, false, true}),
+                finger(72, {950, 100}, held()), finger(73, {40, 40}, {true, true, false})};
+  feed(d, ev, in);
+  pointers = in.pointers();
+  ASSERT_EQ(pointers.size(), 4u);
+  EXPECT_TRUE(pointers[1].released);
+  EXPECT_EQ(pointers[1].position, glm::vec2(505, 500));
+  EXPECT_EQ(pointers[2].position, glm::vec2(950, 100));
+  EXPECT_TRUE(pointers[2].held);
+  // 73 landed while 71's pointer was still being let go: it got the next free id, and
+  // 71's pointer is forgotten once its release was seen.
+  ev.touches = {finger(70, {10, 10}, held(), true), finger(72, {950, 100}, held()),
+                finger(73, {40, 40}, held())};
+  feed(d, ev, in);
+  pointers = in.pointers();
+  ASSERT_EQ(pointers.size(), 3u);
+  EXPECT_EQ(pointers[1].id, 2);
+  EXPECT_EQ(pointers[2].id, 3);
+  EXPECT_EQ(pointers[2].position, glm::vec2(40, 40));
+
+  // An ad takes the screen: every further finger lets go where no control is, and one still
+  // down when the game gets the screen back stays away until it lifts.
+  feed(d, ev, in, false);
+  feed(d, ev, in, true);
+  for (const auto& p : in.pointers()) {
+    if (p.id != eng::Input::kPrimary) {
+      EXPECT_FALSE(p.held) << p.id;
+    }
+  }
+  ev.touches = {finger(72, {950, 100}, {false, false, true})};
+  feed(d, ev, in);
+  ev.touches = {finger(72, {950, 100}, {true, true, false})};
+  feed(d, ev, in);
+  EXPECT_TRUE(in.pointers().back().pressed) << "put down again, it counts";
 }
 
 TEST(DeviceInput, AQuickTapInsideOneFrameStillPressesThePointer) {

@@ -69,7 +69,8 @@ TEST_F(EventPumpTest, KeysKeepTheirLevelAndShowEdgesForOneFrame) {
                {SDL_SCANCODE_ESCAPE, Key::Escape},
                {SDL_SCANCODE_AC_BACK, Key::Escape},
                {SDL_SCANCODE_F11, Key::F11},
-               {SDL_SCANCODE_H, Key::H}};
+               {SDL_SCANCODE_H, Key::H},
+               {SDL_SCANCODE_C, Key::C}};
   for (const auto& c : cases) {
     pump.apply(keyEvent(SDL_KEYDOWN, c.code));
     EXPECT_TRUE(ev().key(c.key).pressed && ev().key(c.key).held) << int(c.code);

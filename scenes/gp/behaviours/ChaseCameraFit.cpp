@@ -12,6 +12,7 @@ void ChaseCameraFit::LateUpdate() {
     const bool towing = f.tanker && f.tanker->activeSelf();
     cam->distance = f.distance + (towing ? towingDistance : 0.0f);
     cam->height = f.height + (towing ? towingHeight : 0.0f);
+    cam->cabEye = f.cabEye;
     return;
   }
 }

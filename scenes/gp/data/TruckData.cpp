@@ -53,6 +53,10 @@ void readTuning(const Node& n, veh::VehicleTuning& t) {
   t.handbrakeForce = n["handbrakeForce"].numberOr(t.handbrakeForce, 0.0f, 80000.0f);
   t.steerAngleDeg = n["steerAngleDeg"].numberOr(t.steerAngleDeg, 10.0f, 50.0f);
   t.highSpeedSteerFactor = n["highSpeedSteerFactor"].numberOr(t.highSpeedSteerFactor, 0.1f, 1.0f);
+  t.steerRampSeconds = n["steerRampSeconds"].numberOr(t.steerRampSeconds, 0.0f, 3.0f);
+  t.steerReturnSeconds = n["steerReturnSeconds"].numberOr(t.steerReturnSeconds, 0.0f, 3.0f);
+  t.keySteerLockAtSpeed = n["keySteerLockAtSpeed"].numberOr(t.keySteerLockAtSpeed, 0.1f, 1.0f);
+  t.keySteerLockKmh = n["keySteerLockKmh"].numberOr(t.keySteerLockKmh, 10.0f, 160.0f);
   t.allWheelDrive = n["allWheelDrive"].booleanOr(t.allWheelDrive);
   t.suspensionStiffness = n["suspensionStiffness"].numberOr(t.suspensionStiffness, 10.0f, 200.0f);
   t.suspensionRestLength = n["suspensionRestLength"].numberOr(t.suspensionRestLength, 0.1f, 1.0f);

@@ -5,6 +5,7 @@
 #include "game/hud/DoubleRewardButton.h"
 #include "game/state/SceneVocabulary.h"
 #include "scenes/gp/behaviours/DriveAxisFeed.h"
+#include "scenes/gp/hud/DriveButtons.h"
 #include "scenes/gp/hud/GuideHud.h"
 #include "scenes/gp/hud/HudWidgets.h"
 #include "vehicle/HoldButton.h"
@@ -143,6 +144,7 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
 
   buildWalkingControls(p);
   buildDrivingControls(p);
+  buildDriveButtons(p);
   h.joystic = p.joystick;
   h.vehicleControls = p.vehicleControls;
 

@@ -1,0 +1,45 @@
+#include "scenes/gp/hud/DriveButtons.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "game/state/SceneVocabulary.h"
+#include "scenes/gp/hud/HudWidgets.h"
+#include "vehicle/VehicleCamera.h"
+
+namespace scenes::gp {
+
+using namespace hudui;
+
+void cycleDriveCameraView() {
+  auto cam = eng::GameObject::Find(game::names::DriveCamera);
+  if (auto chase = cam ? cam->GetComponent<veh::VehicleCamera>() : nullptr) chase->CycleView();
+}
+
+void soundHorn(const eng::Ref<veh::VehicleInput>& controls) {
+  const veh::VehicleInput* in = controls.get();
+  if (veh::VehicleController* truck = in ? in->target() : nullptr) truck->Horn();
+}
+
+void DriveHotkeys::Update() {
+  if (eng::Time::timeScale() == 0.0) return;  // paused: the panel covers the buttons too
+  const eng::Input& in = eng::Runtime::current().input();
+  if (in.keyDown(eng::Key::C)) cycleDriveCameraView();
+  if (in.keyDown(eng::Key::H)) soundHorn(controls);
+}
+
+void buildDriveButtons(DriveCanvasParts& p) {
+  eng::GameObject& controls = *p.vehicleControls;
+  eng::Ref<veh::VehicleInput> input(p.vehicleInput);
+  controls.AddComponent<DriveHotkeys>()->controls = input;
+  // Right edge, above the handbrake: the top banner ends well above, the pedals below.
+  button(controls, "CameraViewButton", {{-100, -150}, {140, 140}, anchor::right},
+         {"", "camera", colour::glass, 40.0f, 40.0f}, [] { cycleDriveCameraView(); });
+  button(controls, "HornButton", {{-100, 20}, {140, 140}, anchor::right},
+         {"HORN", "", colour::glass, 38.0f, 40.0f}, [input] { soundHorn(input); });
+  // A thumb rolling from one arrow to the other lets go of the first.
+  for (veh::HoldButton* arrow :
+       {p.vehicleInput->steerLeftButton.get(), p.vehicleInput->steerRightButton.get()})
+    if (arrow) arrow->slideOffReleases = true;
+}
+
+}  // namespace scenes::gp
