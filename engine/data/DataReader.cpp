@@ -1,12 +1,16 @@
-#include "scenes/gp/data/DataReader.h"
+#include "engine/data/DataReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
-namespace scenes::gp {
+namespace eng {
 
 using nlohmann::json;
 
@@ -34,67 +38,164 @@ int hexDigit(char c) {
   return -1;
 }
 
+// Accepts every event: used only to find where a text that failed to parse went wrong.
+struct ErrorFinder : nlohmann::json_sax<json> {
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception& e) override {
+    where = position;
+    what = e.what();
+    return false;
+  }
+  std::size_t where = 0;  // bytes read when it stopped
+  std::string what;
+};
+
+// The library's message without its "[json.exception...] parse error at line 1, column 2: "
+// lead, which the line:column of the error line already says.
+std::string plainReason(std::string what) {
+  if (what.rfind("[json.exception.", 0) == 0) {
+    if (auto close = what.find("] "); close != std::string::npos) what.erase(0, close + 2);
+  }
+  if (auto at = what.find(": "); what.rfind("parse error", 0) == 0 && at != std::string::npos)
+    what.erase(0, at + 2);
+  return what;
+}
+
+// The 1-based line and column of a byte offset.
+std::string lineColumn(std::string_view text, size_t offset) {
+  offset = std::min(offset, text.size());
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return std::to_string(line) + ":" + std::to_string(column);
+}
+
 }  // namespace
 
 // --- DataReader --------------------------------------------------------------------------
 
 DataReader::DataReader(std::string file) : file_(std::move(file)) {}
 
+DataReader::~DataReader() {
+  if (errors_ > kMaxErrorLines) {
+    Log::error(file_ + ": " + std::to_string(errors_ - kMaxErrorLines) +
+               " further error lines not shown");
+  }
+}
+
 bool DataReader::load(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) {
+  loaded_ = false;
+  doc_ = json();
+  std::error_code ec;
+  const auto status = std::filesystem::status(fullPath, ec);
+  if (ec || !std::filesystem::exists(status)) {
     error("", "cannot be read (missing file?)");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str());
+  if (!std::filesystem::is_regular_file(status)) {
+    error("", "cannot be read (not a regular file)");
+    return false;
+  }
+  const auto bytes = std::filesystem::file_size(fullPath, ec);
+  if (!ec && bytes > kMaxFileBytes) {
+    error("", "is " + std::to_string(bytes) + " bytes, more than a data file can be");
+    return false;
+  }
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) {
+    error("", "cannot be read (no permission?)");
+    return false;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return parse(text);
 }
 
 bool DataReader::parse(std::string_view text) {
   loaded_ = false;
-  doc_ = json();
-  try {
-    doc_ = json::parse(text.begin(), text.end(), nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    error("", std::string("is not valid JSON (") + e.what() + ")");
-    doc_ = json();
-    return false;
+  doc_ = json::parse(text.begin(), text.end(), nullptr, false, true);
+  if (!doc_.is_discarded()) {
+    loaded_ = true;
+    return true;
   }
-  loaded_ = true;
-  return true;
+  doc_ = json();
+  // Parse once more, event by event, to learn where and why it stopped. Numbers past the
+  // double range are refused here too, with their place.
+  ErrorFinder finder;
+  json::sax_parse(text.begin(), text.end(), &finder, nlohmann::detail::input_format_t::json, true,
+                  true);
+  const std::string place = lineColumn(text, finder.where > 0 ? finder.where - 1 : 0);
+  const std::string reason = plainReason(finder.what);
+  error(place, "is not valid JSON: " + (reason.empty() ? std::string("cannot be parsed") : reason));
+  return false;
 }
 
-Node DataReader::root() { return Node(*this, loaded_ ? &doc_ : nullptr, ""); }
+void DataReader::adopt(json doc, std::string at) {
+  doc_ = std::move(doc);
+  rootPath_ = std::move(at);
+  loaded_ = true;
+}
+
+DataNode DataReader::root() { return DataNode(*this, loaded_ ? &doc_ : nullptr, rootPath_); }
 
 void DataReader::error(const std::string& path, const std::string& what) {
   ++errors_;
-  eng::Log::error(path.empty() ? file_ + ": " + what : file_ + ": " + path + ": " + what);
+  if (errors_ > kMaxErrorLines) return;
+  std::string line = path.empty() ? file_ + ": " + what : file_ + ": " + path + ": " + what;
+  if (line.size() > kMaxLineLength) {
+    line.resize(kMaxLineLength - 3);
+    line += "...";
+  }
+  Log::error(line);
 }
 
-// --- Node --------------------------------------------------------------------------------
+// --- DataNode --------------------------------------------------------------------------------
 
-Node::Node(DataReader& reader, const json* value, std::string path)
+DataNode::DataNode(DataReader& reader, const json* value, std::string path)
     : reader_(&reader), value_(value), path_(std::move(path)) {}
 
-size_t Node::size() const { return isArray() ? value_->size() : 0; }
+size_t DataNode::size() const { return isArray() ? value_->size() : 0; }
 
-Node Node::operator[](std::string_view key) const {
+std::vector<std::string> DataNode::keys() const {
+  std::vector<std::string> out;
+  if (!isObject()) return out;
+  for (auto it = value_->begin(); it != value_->end(); ++it) out.push_back(it.key());
+  return out;
+}
+
+DataNode DataNode::operator[](std::string_view key) const {
   std::string p = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
-  if (!isObject()) return Node(*reader_, nullptr, std::move(p));
+  if (!isObject()) return DataNode(*reader_, nullptr, std::move(p));
   auto it = value_->find(key);
-  return Node(*reader_, it == value_->end() ? nullptr : &*it, std::move(p));
+  return DataNode(*reader_, it == value_->end() ? nullptr : &*it, std::move(p));
 }
 
-Node Node::operator[](size_t index) const {
+DataNode DataNode::operator[](size_t index) const {
   std::string p = path_ + "[" + std::to_string(index) + "]";
-  if (!isArray() || index >= value_->size()) return Node(*reader_, nullptr, std::move(p));
-  return Node(*reader_, &(*value_)[index], std::move(p));
+  if (!isArray() || index >= value_->size()) return DataNode(*reader_, nullptr, std::move(p));
+  return DataNode(*reader_, &(*value_)[index], std::move(p));
 }
 
-void Node::error(const std::string& what) const { reader_->error(path_, what); }
+void DataNode::error(const std::string& what) const { reader_->error(path_, what); }
 
-float Node::number(float fallback, float min, float max) const {
+float DataNode::number(float fallback, float min, float max) const {
   if (!present()) {
     error("missing (a number is needed)");
     return fallback;
@@ -102,7 +203,7 @@ float Node::number(float fallback, float min, float max) const {
   return numberOr(fallback, min, max);
 }
 
-float Node::numberOr(float fallback, float min, float max) const {
+float DataNode::numberOr(float fallback, float min, float max) const {
   if (!present()) return fallback;
   if (!value_->is_number()) {
     error("expected a number, found " + kindOf(*value_));
@@ -117,7 +218,42 @@ float Node::numberOr(float fallback, float min, float max) const {
   return f;
 }
 
-int Node::integer(int fallback, int min, int max) const {
+double DataNode::realOr(double fallback, double min, double max) const {
+  if (!present()) return fallback;
+  if (!value_->is_number()) {
+    error("expected a number, found " + kindOf(*value_));
+    return fallback;
+  }
+  const double d = value_->get<double>();
+  if (!std::isfinite(d) || d < min || d > max) {
+    std::ostringstream s;
+    s << "out of range (" << d << ", allowed " << min << " to " << max << ")";
+    error(s.str());
+    return fallback;
+  }
+  return d;
+}
+
+long long DataNode::wholeOr(long long fallback, long long min, long long max) const {
+  if (!present()) return fallback;
+  if (!value_->is_number_integer()) {
+    error("expected a whole number, found " + kindOf(*value_));
+    return fallback;
+  }
+  // Above the signed range only an unsigned number can be: out of every range asked for.
+  const bool huge = value_->is_number_unsigned() &&
+                    value_->get<unsigned long long>() >
+                        static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+  const long long v = huge ? std::numeric_limits<long long>::max() : value_->get<long long>();
+  if (huge || v < min || v > max) {
+    error("out of range (" + (huge ? value_->dump() : std::to_string(v)) + ", allowed " +
+          std::to_string(min) + " to " + std::to_string(max) + ")");
+    return fallback;
+  }
+  return v;
+}
+
+int DataNode::integer(int fallback, int min, int max) const {
   if (!present()) {
     error("missing (a whole number is needed)");
     return fallback;
@@ -125,22 +261,11 @@ int Node::integer(int fallback, int min, int max) const {
   return integerOr(fallback, min, max);
 }
 
-int Node::integerOr(int fallback, int min, int max) const {
-  if (!present()) return fallback;
-  if (!value_->is_number_integer()) {
-    error("expected a whole number, found " + kindOf(*value_));
-    return fallback;
-  }
-  const long long v = value_->get<long long>();
-  if (v < min || v > max) {
-    error("out of range (" + std::to_string(v) + ", allowed " + std::to_string(min) + " to " +
-          std::to_string(max) + ")");
-    return fallback;
-  }
-  return static_cast<int>(v);
+int DataNode::integerOr(int fallback, int min, int max) const {
+  return static_cast<int>(wholeOr(fallback, min, max));
 }
 
-bool Node::boolean(bool fallback) const {
+bool DataNode::boolean(bool fallback) const {
   if (!present()) {
     error("missing (true or false is needed)");
     return fallback;
@@ -148,7 +273,7 @@ bool Node::boolean(bool fallback) const {
   return booleanOr(fallback);
 }
 
-bool Node::booleanOr(bool fallback) const {
+bool DataNode::booleanOr(bool fallback) const {
   if (!present()) return fallback;
   if (!value_->is_boolean()) {
     error("expected true or false, found " + kindOf(*value_));
@@ -157,7 +282,7 @@ bool Node::booleanOr(bool fallback) const {
   return value_->get<bool>();
 }
 
-std::string Node::text(const std::string& fallback) const {
+std::string DataNode::text(const std::string& fallback) const {
   if (!present()) {
     error("missing (a text is needed)");
     return fallback;
@@ -165,7 +290,7 @@ std::string Node::text(const std::string& fallback) const {
   return textOr(fallback);
 }
 
-std::string Node::textOr(const std::string& fallback) const {
+std::string DataNode::textOr(const std::string& fallback) const {
   if (!present()) return fallback;
   if (!value_->is_string()) {
     error("expected a text, found " + kindOf(*value_));
@@ -174,7 +299,7 @@ std::string Node::textOr(const std::string& fallback) const {
   return value_->get<std::string>();
 }
 
-bool Node::vecInto(float* out, size_t n, const char* kind) const {
+bool DataNode::vecInto(float* out, size_t n, const char* kind) const {
   if (!isArray() || value_->size() != n) {
     error(std::string("expected ") + kind + " (an array of " + std::to_string(n) +
           " numbers), found " + kindOf(*value_));
@@ -193,7 +318,7 @@ bool Node::vecInto(float* out, size_t n, const char* kind) const {
   return true;
 }
 
-glm::vec2 Node::vec2(glm::vec2 fallback) const {
+glm::vec2 DataNode::vec2(glm::vec2 fallback) const {
   if (!present()) {
     error("missing (an [x, z] pair is needed)");
     return fallback;
@@ -201,13 +326,13 @@ glm::vec2 Node::vec2(glm::vec2 fallback) const {
   return vec2Or(fallback);
 }
 
-glm::vec2 Node::vec2Or(glm::vec2 fallback) const {
+glm::vec2 DataNode::vec2Or(glm::vec2 fallback) const {
   if (!present()) return fallback;
   float v[2];
   return vecInto(v, 2, "a pair") ? glm::vec2(v[0], v[1]) : fallback;
 }
 
-glm::vec3 Node::vec3(glm::vec3 fallback) const {
+glm::vec3 DataNode::vec3(glm::vec3 fallback) const {
   if (!present()) {
     error("missing (an [x, y, z] triple is needed)");
     return fallback;
@@ -215,13 +340,13 @@ glm::vec3 Node::vec3(glm::vec3 fallback) const {
   return vec3Or(fallback);
 }
 
-glm::vec3 Node::vec3Or(glm::vec3 fallback) const {
+glm::vec3 DataNode::vec3Or(glm::vec3 fallback) const {
   if (!present()) return fallback;
   float v[3];
   return vecInto(v, 3, "a triple") ? glm::vec3(v[0], v[1], v[2]) : fallback;
 }
 
-glm::vec4 Node::colour(glm::vec4 fallback) const {
+glm::vec4 DataNode::colour(glm::vec4 fallback) const {
   if (!present()) {
     error("missing (a colour is needed)");
     return fallback;
@@ -229,7 +354,7 @@ glm::vec4 Node::colour(glm::vec4 fallback) const {
   return colourOr(fallback);
 }
 
-glm::vec4 Node::colourOr(glm::vec4 fallback) const {
+glm::vec4 DataNode::colourOr(glm::vec4 fallback) const {
   if (!present()) return fallback;
   if (value_->is_string()) {
     const std::string s = value_->get<std::string>();
@@ -263,7 +388,7 @@ glm::vec4 Node::colourOr(glm::vec4 fallback) const {
   return {c[0], c[1], c[2], c[3]};
 }
 
-bool Node::requireArray(size_t minLen, size_t maxLen) const {
+bool DataNode::requireArray(size_t minLen, size_t maxLen) const {
   if (!present()) {
     error("missing (an array is needed)");
     return false;
@@ -282,12 +407,12 @@ bool Node::requireArray(size_t minLen, size_t maxLen) const {
   return true;
 }
 
-bool Node::optionalArray(size_t maxLen) const {
+bool DataNode::optionalArray(size_t maxLen) const {
   if (!present()) return true;
   return requireArray(0, maxLen);
 }
 
-bool Node::requireObject() const {
+bool DataNode::requireObject() const {
   if (!present()) {
     error("missing (an object is needed)");
     return false;
@@ -299,8 +424,8 @@ bool Node::requireObject() const {
   return true;
 }
 
-std::string Node::choice(const std::vector<std::string>& choices,
-                         const std::string& fallback) const {
+std::string DataNode::choice(const std::vector<std::string>& choices,
+                             const std::string& fallback) const {
   if (!present()) {
     error("missing (one of the known names is needed)");
     return fallback;
@@ -308,8 +433,8 @@ std::string Node::choice(const std::vector<std::string>& choices,
   return choiceOr(choices, fallback);
 }
 
-std::string Node::choiceOr(const std::vector<std::string>& choices,
-                           const std::string& fallback) const {
+std::string DataNode::choiceOr(const std::vector<std::string>& choices,
+                               const std::string& fallback) const {
   if (!present()) return fallback;
   const std::string s = textOr("");
   for (const auto& c : choices)
@@ -320,4 +445,4 @@ std::string Node::choiceOr(const std::vector<std::string>& choices,
   return fallback;
 }
 
-}  // namespace scenes::gp
+}  // namespace eng
