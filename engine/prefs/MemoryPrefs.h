@@ -19,6 +19,8 @@ class MemoryPrefs final : public Prefs {
   std::string getString(const std::string& key) const override;
   void setString(const std::string& key, const std::string& value) override;
   bool hasKey(const std::string& key) const override;
+  // Nothing outlives the process, so every batch is whole by itself.
+  void batch(const std::function<void()>& writes) override { writes(); }
   void checkpoint() override {}
   std::vector<std::string> keys() const override;
 

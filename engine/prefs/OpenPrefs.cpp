@@ -74,6 +74,17 @@ std::unique_ptr<Prefs> inMemory(const std::string& path, const std::string& why)
   return std::make_unique<MemoryPrefs>();
 }
 
+// A store that can be read but not written (a read-only file, another instance holding it)
+// still shows the player's progress; this run's changes stay in memory.
+std::unique_ptr<Prefs> readOnly(const std::string& path, const std::string& why) {
+  std::string unreadable;
+  auto values = SqlitePrefs::readValues(path, unreadable);
+  if (!values) return inMemory(path, why);
+  Log::error("prefs: cannot write " + path + " (" + why +
+             "); showing the saved progress, progress of this run will not be saved");
+  return std::make_unique<MemoryPrefs>(std::move(*values));
+}
+
 }  // namespace
 
 std::string resolvePrefsPath(std::optional<std::string> cliPath) {
@@ -95,7 +106,10 @@ std::unique_ptr<Prefs> openPrefs(const std::string& path) {
 
   auto opened = SqlitePrefs::open(path);
   if (opened.status == SqlitePrefs::OpenStatus::Opened) return std::move(opened.prefs);
-  if (opened.status == SqlitePrefs::OpenStatus::Unavailable) return inMemory(path, opened.detail);
+  if (opened.status == SqlitePrefs::OpenStatus::Unavailable ||
+      opened.status == SqlitePrefs::OpenStatus::InUse) {
+    return readOnly(path, opened.detail);
+  }
 
   std::string aside = asideName(path);
   if (auto err = moveAside(path, aside)) {
@@ -106,7 +120,7 @@ std::unique_ptr<Prefs> openPrefs(const std::string& path) {
 
   auto fresh = SqlitePrefs::open(path);
   if (fresh.status == SqlitePrefs::OpenStatus::Opened) return std::move(fresh.prefs);
-  return inMemory(path, fresh.detail);
+  return inMemory(path, fresh.detail);  // nothing left to show: the old file was moved aside
 }
 
 }  // namespace eng

@@ -18,8 +18,10 @@ std::string resolvePrefsPath(std::optional<std::string> cliPath);
 // Opens the store at path, creating its parent directories. A file that is corrupt or not
 // our store is renamed beside itself to "<path>.corrupt-<YYYYMMDD-HHMMSS>" (with its -wal
 // and -shm) under one error line naming both paths, and a fresh store starts; nothing is
-// deleted or overwritten. When the location cannot be used at all, an error line is logged
-// and an in-memory store is returned so the game still runs.
+// deleted or overwritten. A store that can be read but not written (a read-only file, or one
+// another running game holds) is shown as it is, its values copied into an in-memory store,
+// under one error line. When the location cannot be used at all, an error line is logged
+// and an empty in-memory store is returned so the game still runs.
 std::unique_ptr<Prefs> openPrefs(const std::string& path);
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 // Reads of absent keys give 0 or "", and a key read as the other kind gives the same
 // defaults, so a reader never has to test presence unless it means to.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ class Prefs {
   virtual std::string getString(const std::string& key) const = 0;
   virtual void setString(const std::string& key, const std::string& value) = 0;
   virtual bool hasKey(const std::string& key) const = 0;
+
+  // Runs `writes` as one transaction: after a crash or a kill the store holds either all of
+  // their writes or none. A purchase, a completion and a reward each write several keys that
+  // only make sense together. A batch inside a batch joins the outer one.
+  virtual void batch(const std::function<void()>& writes) = 0;
 
   // Called by the runtime at scene changes and on pause: the moment where folding the
   // write-ahead log into the main file costs the player nothing.

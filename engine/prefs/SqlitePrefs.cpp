@@ -1,10 +1,15 @@
 #include "engine/prefs/SqlitePrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -142,8 +147,14 @@ std::optional<Failure> configure(sqlite3* db) {
                       [&](sqlite3_stmt* s) { mode = columnText(s, 0); });
   if (rc != SQLITE_OK) return failed(db, rc, "switching to WAL");
   if (mode != "wal") return Failure{SqlitePrefs::OpenStatus::Unavailable, "WAL refused: " + mode};
-  rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;", nullptr,
-                    nullptr, nullptr);
+  // Past the page count the commit that crosses it folds the log in; the size limit then
+  // cuts the file back, so a long scene never leaves megabytes of log behind.
+  const std::string setup =
+      "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = " +
+      std::to_string(SqlitePrefs::kWalCheckpointPages) +
+      "; PRAGMA journal_size_limit = " + std::to_string(SqlitePrefs::kWalCheckpointPages * 4096) +
+      ";";
+  rc = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return failed(db, rc, "setting up the connection");
   return std::nullopt;
 }
@@ -212,6 +223,17 @@ SqlitePrefs::OpenResult SqlitePrefs::open(const std::string& path) {
   auto fail = [](Failure f) { return OpenResult{f.status, nullptr, std::move(f.detail)}; };
   if (auto f = checkHeader(path)) return fail(*f);
 
+  // The lock comes first: a second instance must not even open the connection, which would
+  // run recovery on a log the first one is writing.
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return fail({OpenStatus::Unavailable, std::string("opening: ") + std::strerror(errno)});
+  FileLock lock(fd);  // declared before db: closed after it
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    return fail({OpenStatus::InUse, "another running game has it open"});
+  }
+
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   DbPtr db(raw);  // sqlite hands out a handle even when opening fails
@@ -248,13 +270,59 @@ SqlitePrefs::OpenResult SqlitePrefs::open(const std::string& path) {
 
   OpenResult result;
   result.status = OpenStatus::Opened;
-  result.prefs = std::make_unique<SqlitePrefs>(Passkey{}, path, std::move(db), std::move(upsert),
-                                               std::move(cache));
+  result.prefs = std::make_unique<SqlitePrefs>(Passkey{}, path, std::move(lock), std::move(db),
+                                               std::move(upsert), std::move(cache));
   return result;
 }
 
-SqlitePrefs::SqlitePrefs(Passkey, std::string path, DbPtr db, StmtPtr upsert, MemoryPrefs cache)
+SqlitePrefs::FileLock& SqlitePrefs::FileLock::operator=(FileLock&& o) noexcept {
+  if (this != &o) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(o.fd_, -1);
+  }
+  return *this;
+}
+
+SqlitePrefs::FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<MemoryPrefs> SqlitePrefs::readValues(const std::string& path, std::string& why) {
+  if (auto f = checkHeader(path)) {
+    why = f->detail;
+    return std::nullopt;
+  }
+  // Plain read-only first: it sees what the log holds. A file whose log cannot be opened
+  // (a read-only folder) is read as it stands.
+  for (const std::string& uri : {"file:" + path + "?mode=ro", "file:" + path + "?immutable=1"}) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    DbPtr db(raw);
+    if (rc != SQLITE_OK) {
+      why = "opening to read: " + errorText(raw, rc);
+      continue;
+    }
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    bool fresh = false;
+    if (auto f = checkSchema(raw, fresh)) {
+      why = f->detail;
+      continue;
+    }
+    MemoryPrefs values;
+    if (auto f = loadValues(raw, path, values)) {
+      why = f->detail;
+      continue;
+    }
+    return values;
+  }
+  return std::nullopt;
+}
+
+SqlitePrefs::SqlitePrefs(Passkey, std::string path, FileLock lock, DbPtr db, StmtPtr upsert,
+                         MemoryPrefs cache)
     : path_(std::move(path)),
+      lock_(std::move(lock)),
       db_(std::move(db)),
       upsert_(std::move(upsert)),
       cache_(std::move(cache)),
@@ -276,6 +344,8 @@ void SqlitePrefs::setString(const std::string& key, const std::string& value) {
 }
 
 void SqlitePrefs::write(const std::string& key, const PrefValue& value) {
+  if (batchDepth_ > 0) batchKeys_.insert(key);
+  if (batchFailed_) return;  // the batch is lost as a whole; its keys are retried together
   sqlite3_stmt* s = upsert_.get();
   sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   if (const int* i = std::get_if<int>(&value)) {
@@ -288,29 +358,75 @@ void SqlitePrefs::write(const std::string& key, const PrefValue& value) {
     sqlite3_bind_null(s, 3);
     sqlite3_bind_text(s, 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
   }
-  // Autocommit: the statement is its own transaction, committed when step returns DONE.
+  // Outside a batch the statement is its own transaction, committed when step returns DONE.
   int rc = sqlite3_step(s);
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);  // the bound texts do not outlive this call
-  if (rc == SQLITE_DONE) {
-    unsaved_.erase(key);
-    writeFailing_ = false;
+  if (rc != SQLITE_DONE) {
+    if (batchDepth_ > 0) batchFailed_ = true;
+    unsaved_.insert(key);
+    logUnsaved("\"" + key + "\"", rc);
     return;
   }
-  unsaved_.insert(key);
+  if (batchDepth_ > 0) return;  // saved only once the batch commits
+  unsaved_.erase(key);
+  writeFailing_ = false;
+}
+
+void SqlitePrefs::logUnsaved(const std::string& what, int rc) {
   // The value stays in the cache, so this run still sees it; checkpoint() tries again.
   if (!writeFailing_) {
-    Log::error("prefs: could not save \"" + key + "\" to " + path_ + ": " +
-               errorText(db_.get(), rc) +
+    Log::error("prefs: could not save " + what + " to " + path_ + ": " + errorText(db_.get(), rc) +
                "; keeping the value and retrying at the next checkpoint");
   }
   writeFailing_ = true;
 }
 
+void SqlitePrefs::batch(const std::function<void()>& writes) {
+  if (batchDepth_ > 0) return writes();
+  const int begin = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  batchDepth_ = 1;
+  batchFailed_ = begin != SQLITE_OK;
+  if (batchFailed_) logUnsaved("a batch of writes", begin);
+  auto finish = [&](bool commit) {
+    batchDepth_ = 0;
+    int rc = SQLITE_OK;
+    if (begin == SQLITE_OK) {
+      rc = commit && !batchFailed_ ? sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr)
+                                   : SQLITE_ABORT;
+      if (rc != SQLITE_OK) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    const bool saved = commit && !batchFailed_ && rc == SQLITE_OK;
+    if (!saved && rc != SQLITE_ABORT) logUnsaved("a batch of writes", rc);
+    for (const auto& key : batchKeys_) {
+      if (saved) {
+        unsaved_.erase(key);
+      } else {
+        unsaved_.insert(key);
+      }
+    }
+    if (saved) writeFailing_ = false;
+    batchKeys_.clear();
+    batchFailed_ = false;
+  };
+  try {
+    writes();
+  } catch (...) {
+    finish(false);
+    throw;
+  }
+  finish(true);
+}
+
 void SqlitePrefs::checkpoint() {
   const auto retry = unsaved_;  // write() edits the set
-  for (const auto& key : retry) {
-    if (const PrefValue* v = cache_.find(key)) write(key, *v);
+  // Keys left over from one batch go back together.
+  if (!retry.empty()) {
+    batch([&] {
+      for (const auto& key : retry) {
+        if (const PrefValue* v = cache_.find(key)) write(key, *v);
+      }
+    });
   }
   int rc =
       sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

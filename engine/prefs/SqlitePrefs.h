@@ -1,9 +1,14 @@
 #pragma once
 // The preferences file: SQLite in write-ahead-log mode, so every write is its own committed
 // transaction (a killed process loses nothing it was told was saved) and costs tens of
-// microseconds. The log is folded into the main file only in checkpoint(), which the
-// runtime calls at scene changes and on pause; the automatic checkpoint (about 20 ms) would
-// otherwise land in the middle of a level.
+// microseconds; batch() makes several writes one transaction. The log is folded into the main
+// file in checkpoint(), which the runtime calls at scene changes and on pause; the automatic
+// checkpoint (about 20 ms) runs only once the log passes kWalCheckpointPages, which a scene
+// reaches only when it writes every frame for a long time.
+//
+// One game at a time owns the file: open() takes an exclusive lock on it, held until the
+// store closes, and a second instance is told InUse. Each instance keeps its values in
+// memory, so two writers would each write back their own balance and lose the other's coins.
 //
 // All values are cached at open, reads never touch the file, and a write of the value a key
 // already holds is skipped: some screens write the same value every frame. A write that
@@ -15,9 +20,12 @@
 //   kind 1 = integer in ivalue, kind 2 = string in svalue.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/Prefs.h"
@@ -33,7 +41,10 @@ class SqlitePrefs final : public Prefs {
     Opened,
     NotAStore,    // corrupt, not SQLite, or another program's database: move it aside
     Unavailable,  // cannot be opened or written here (permissions, a directory, locked)
+    InUse,        // another running game holds the store
   };
+  // The log's size, in pages of 4 KiB, past which a commit folds it into the main file.
+  static constexpr int kWalCheckpointPages = 512;
   struct OpenResult {
     OpenStatus status = OpenStatus::Unavailable;
     std::unique_ptr<SqlitePrefs> prefs;  // set when Opened
@@ -43,6 +54,9 @@ class SqlitePrefs final : public Prefs {
   // Opens or creates the store at path; the parent directory must exist. Never modifies a
   // file that turns out not to be ours.
   static OpenResult open(const std::string& path);
+  // Reads every value of the store without writing anything (a read-only file, or one that
+  // another instance holds); nothing when the file is not a readable store of ours.
+  static std::optional<MemoryPrefs> readValues(const std::string& path, std::string& why);
 
   ~SqlitePrefs() override;
 
@@ -51,6 +65,7 @@ class SqlitePrefs final : public Prefs {
   std::string getString(const std::string& key) const override;
   void setString(const std::string& key, const std::string& value) override;
   bool hasKey(const std::string& key) const override;
+  void batch(const std::function<void()>& writes) override;
   void checkpoint() override;
   std::vector<std::string> keys() const override;
 
@@ -70,12 +85,30 @@ class SqlitePrefs final : public Prefs {
   struct Passkey {};  // only open() constructs
 
  public:
-  SqlitePrefs(Passkey, std::string path, DbPtr db, StmtPtr upsert, MemoryPrefs cache);
+  // The exclusive lock on the store's file, released when the descriptor closes (a killed
+  // process releases it too).
+  class FileLock {
+   public:
+    explicit FileLock(int fd = -1) : fd_(fd) {}
+    FileLock(FileLock&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    FileLock& operator=(FileLock&& o) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+   private:
+    int fd_;
+  };
+
+  SqlitePrefs(Passkey, std::string path, FileLock lock, DbPtr db, StmtPtr upsert,
+              MemoryPrefs cache);
 
  private:
   void write(const std::string& key, const PrefValue& value);
+  void logUnsaved(const std::string& what, int rc);
 
   std::string path_;
+  FileLock lock_;  // declared before db_: released only after the connection has closed
   DbPtr db_;
   StmtPtr upsert_;  // declared after db_: finalized before the connection closes
   MemoryPrefs cache_;
@@ -84,6 +117,9 @@ class SqlitePrefs final : public Prefs {
   // unchanged, and retried at every checkpoint.
   std::set<std::string, std::less<>> unsaved_;
   bool writeFailing_ = false;  // one error line per run of failures, not one per write
+  int batchDepth_ = 0;
+  bool batchFailed_ = false;  // a write of the open batch failed: it rolls back whole
+  std::set<std::string, std::less<>> batchKeys_;  // written by the open batch
 };
 
 }  // namespace eng

@@ -1,15 +1,13 @@
 #include "game/ads/AdSettings.h"
 
-#include <fstream>
-#include <sstream>
+#include <climits>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/data/DataReader.h"
 
 namespace game {
-
-using nlohmann::json;
 
 int MediationSettings::order(SupportedAdTypes kind) const {
   switch (kind) {
@@ -71,60 +69,51 @@ AdSettings AdSettings::defaults() {
 
 namespace {
 
-// Reads one field if present; a present field of the wrong kind is an error line and the
-// default stays.
-class Reader {
- public:
-  Reader(std::string_view source) : source_(source) {}
+// Absent fields keep their default quietly; a present field of the wrong kind or range is an
+// error line and the default stays.
+void bad(const eng::DataNode& n, const std::string& why) { n.error(why + "; default kept"); }
 
-  template <class T>
-  void get(const json& obj, const char* key, const std::string& path, T& out) {
-    if (!obj.is_object() || !obj.contains(key)) return;
-    const json& v = obj.at(key);
-    const std::string field = path.empty() ? key : path + "." + key;
-    if constexpr (std::is_same_v<T, bool>) {
-      if (v.is_boolean()) return void(out = v.get<bool>());
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      if (v.is_string()) return void(out = v.get<std::string>());
-    } else if constexpr (std::is_same_v<T, int>) {
-      if (v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= 1000000)
-        return void(out = v.get<int>());
-    } else if constexpr (std::is_same_v<T, unsigned>) {
-      if (v.is_number_unsigned() && v.get<unsigned long long>() <= 0xffffffffULL)
-        return void(out = v.get<unsigned>());
-    }
-    bad(field, "has the wrong type or range");
-  }
+void get(const eng::DataNode& n, bool& out) {
+  if (!n.present()) return;
+  if (!n.isBoolean()) return bad(n, "must be true or false");
+  out = n.booleanOr(out);
+}
+void get(const eng::DataNode& n, std::string& out) {
+  if (!n.present()) return;
+  if (!n.isText()) return bad(n, "must be a text");
+  out = n.textOr(out);
+}
+void get(const eng::DataNode& n, int& out) { out = n.integerOr(out, 0, 1000000); }
+void get(const eng::DataNode& n, unsigned& out) {
+  out = static_cast<unsigned>(n.wholeOr(out, 0, 0xffffffffLL));
+}
 
-  void mediation(const json& obj, const char* key, SupportedMediation& out) {
-    if (!obj.contains(key)) return;
-    const json& v = obj.at(key);
-    if (v == "OrderMediation" || v == 0) return void(out = SupportedMediation::OrderMediation);
-    if (v == "PercentMediation" || v == 1) return void(out = SupportedMediation::PercentMediation);
-    bad(key, "must be \"OrderMediation\" or \"PercentMediation\"");
-  }
+void mediation(const eng::DataNode& n, SupportedMediation& out) {
+  if (!n.present()) return;
+  const std::string name = n.isText() ? n.textOr("") : "";
+  const long long number = n.isWhole() ? n.wholeOr(-1, LLONG_MIN, LLONG_MAX) : -1;
+  if (name == "OrderMediation" || number == 0)
+    return void(out = SupportedMediation::OrderMediation);
+  if (name == "PercentMediation" || number == 1)
+    return void(out = SupportedMediation::PercentMediation);
+  bad(n, "must be \"OrderMediation\" or \"PercentMediation\"");
+}
 
-  void tiers(const json& obj, const char* key, const std::string& path,
-             std::array<std::string, 3>& out) {
-    if (!obj.is_object() || !obj.contains(key)) return;
-    const json& v = obj.at(key);
-    const std::string field = path + "." + key;
-    if (!v.is_array() || v.size() != 3) return bad(field, "must be a list of three unit ids");
-    for (size_t i = 0; i < 3; ++i) {
-      if (v[i].is_string())
-        out[i] = v[i].get<std::string>();
-      else
-        bad(field + "[" + std::to_string(i) + "]", "must be a text");
-    }
-  }
+void tiers(const eng::DataNode& n, std::array<std::string, 3>& out) {
+  if (!n.present()) return;
+  if (!n.isArray() || n.size() != 3) return bad(n, "must be a list of three unit ids");
+  for (size_t i = 0; i < 3; ++i) get(n[i], out[i]);
+}
 
-  void bad(const std::string& field, const std::string& why) {
-    eng::Log::error(std::string(source_) + ": field '" + field + "' " + why + "; default kept");
-  }
-
- private:
-  std::string_view source_;
-};
+// An "order" or "weight" object: one whole number per ad kind.
+void perKind(const eng::DataNode& n, int& banner, int& interstitial, int& rewarded) {
+  if (!n.present()) return;
+  if (!n.isObject())
+    return bad(n, "must be an object of \"banner\", \"interstitial\", \"rewarded\"");
+  get(n["banner"], banner);
+  get(n["interstitial"], interstitial);
+  get(n["rewarded"], rewarded);
+}
 
 std::optional<SupportedAdvertisers> advertiserByName(const std::string& name) {
   for (int i = 0; i < kSupportedAdvertisersCount; ++i) {
@@ -134,129 +123,123 @@ std::optional<SupportedAdvertisers> advertiserByName(const std::string& name) {
   return std::nullopt;
 }
 
-void readPlatform(Reader& r, const json& obj, const std::string& path, PlatformSettings& p) {
-  if (!obj.is_object()) return r.bad(path, "must be an object");
-  r.get(obj, "appId", path, p.appId);
-  r.get(obj, "bannerId", path, p.bannerId);
-  r.get(obj, "interstitialId", path, p.interstitialId);
-  r.get(obj, "rewardedId", path, p.rewardedId);
-  r.get(obj, "directedForChildren", path, p.directedForChildren);
+void readPlatform(const eng::DataNode& n, PlatformSettings& p) {
+  if (!n.present()) return;
+  if (!n.isObject()) return bad(n, "must be an object");
+  get(n["appId"], p.appId);
+  get(n["bannerId"], p.bannerId);
+  get(n["interstitialId"], p.interstitialId);
+  get(n["rewardedId"], p.rewardedId);
+  get(n["directedForChildren"], p.directedForChildren);
+}
+
+void readAdvertisers(const eng::DataNode& list, std::vector<AdvertiserSettings>& into) {
+  if (!list.present()) return;
+  if (!list.isArray()) return bad(list, "must be a list");
+  std::vector<AdvertiserSettings> out;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const eng::DataNode e = list[i];
+    if (!e.isObject()) {
+      e.error("must be an object; entry skipped");
+      continue;
+    }
+    std::string name;
+    get(e["advertiser"], name);
+    auto which = advertiserByName(name);
+    if (!which) {
+      e["advertiser"].error("is not a known network ('" + name + "'); entry skipped");
+      continue;
+    }
+    bool duplicate = false;
+    for (auto& o : out) duplicate = duplicate || o.advertiser == *which;
+    if (duplicate) {
+      e["advertiser"].error("repeats '" + name + "'; entry skipped");
+      continue;
+    }
+    AdvertiserSettings a;
+    a.advertiser = *which;
+    get(e["use"], a.use);
+    MediationSettings& m = a.mediation;
+    perKind(e["order"], m.bannerOrder, m.interstitialOrder, m.rewardedOrder);
+    perKind(e["weight"], m.bannerWeight, m.interstitialWeight, m.rewardedWeight);
+    readPlatform(e["android"], a.android);
+    readPlatform(e["ios"], a.ios);
+    out.push_back(std::move(a));
+  }
+  // No network at all would leave every ad kind without a source, silently.
+  if (out.empty()) return bad(list, "names no usable network");
+  into = std::move(out);
+}
+
+void readPromotion(const eng::DataNode& pr, Promotion& into) {
+  if (!pr.present()) return;
+  const eng::DataNode images = pr["images"], links = pr["links"];
+  bool ok = pr.isObject() && images.isArray() && links.isArray();
+  for (size_t i = 0; ok && i < images.size(); ++i) ok = images[i].isText();
+  for (size_t i = 0; ok && i < links.size(); ++i) ok = links[i].isText();
+  if (!ok) return bad(pr, "must hold lists of texts \"images\" and \"links\"");
+  if (images.size() == 0 || images.size() != links.size())
+    return bad(links, "must have one link per picture, and at least one picture");
+  Promotion read;
+  read.images.clear();
+  read.links.clear();
+  for (size_t i = 0; i < images.size(); ++i) {
+    read.images.push_back(images[i].textOr(""));
+    read.links.push_back(links[i].textOr(""));
+  }
+  into = std::move(read);
+}
+
+AdSettings read(eng::DataReader& r) {
+  AdSettings s = AdSettings::defaults();
+  const eng::DataNode j = r.root();
+  if (!j.isObject()) {
+    bad(j, "the ad settings must be an object");
+    return s;
+  }
+  mediation(j["bannerMediation"], s.bannerMediation);
+  mediation(j["interstitialMediation"], s.interstitialMediation);
+  mediation(j["rewardedMediation"], s.rewardedMediation);
+  get(j["debug"], s.debug);
+  std::string platform = s.ios ? "ios" : "android";
+  get(j["platform"], platform);
+  if (platform != "android" && platform != "ios") {
+    bad(j["platform"], "must be \"android\" or \"ios\"");
+    platform = s.ios ? "ios" : "android";
+  }
+  s.ios = platform == "ios";
+  get(j["percentSeed"], s.percentSeed);
+  readAdvertisers(j["advertisers"], s.advertisers);
+
+  if (const eng::DataNode u = j["units"]; u.present()) {
+    if (!u.isObject()) {
+      bad(u, "must be an object");
+    } else {
+      tiers(u["rewarded"], s.units.rewarded);
+      tiers(u["banner"], s.units.banner);
+      tiers(u["interstitial"], s.units.interstitial);
+      tiers(u["splashInterstitial"], s.units.splashInterstitial);
+      tiers(u["mrec"], s.units.mrec);
+      get(u["appOpen"], s.units.appOpen);
+      get(u["appOpenTest"], s.units.appOpenTest);
+    }
+  }
+  readPromotion(j["promotion"], s.promotion);
+  return s;
 }
 
 }  // namespace
 
-AdSettings AdSettings::fromJson(const json& j, std::string_view source) {
-  AdSettings s = defaults();
-  Reader r(source);
-  if (!j.is_object()) {
-    r.bad("(top level)", "must be an object");
-    return s;
-  }
-  r.mediation(j, "bannerMediation", s.bannerMediation);
-  r.mediation(j, "interstitialMediation", s.interstitialMediation);
-  r.mediation(j, "rewardedMediation", s.rewardedMediation);
-  r.get(j, "debug", "", s.debug);
-  std::string platform = s.ios ? "ios" : "android";
-  r.get(j, "platform", "", platform);
-  if (platform != "android" && platform != "ios")
-    r.bad("platform", "must be \"android\" or \"ios\"");
-  s.ios = platform == "ios";
-  r.get(j, "percentSeed", "", s.percentSeed);
-
-  if (j.contains("advertisers")) {
-    const json& list = j.at("advertisers");
-    if (!list.is_array()) {
-      r.bad("advertisers", "must be a list");
-    } else {
-      std::vector<AdvertiserSettings> out;
-      for (size_t i = 0; i < list.size(); ++i) {
-        const std::string path = "advertisers[" + std::to_string(i) + "]";
-        const json& e = list[i];
-        std::string name;
-        r.get(e, "advertiser", path, name);
-        auto which = advertiserByName(name);
-        if (!which) {
-          r.bad(path + ".advertiser", "is not a known network ('" + name + "'); entry skipped");
-          continue;
-        }
-        bool duplicate = false;
-        for (auto& o : out) duplicate = duplicate || o.advertiser == *which;
-        if (duplicate) {
-          r.bad(path + ".advertiser", "repeats '" + name + "'; entry skipped");
-          continue;
-        }
-        AdvertiserSettings a;
-        a.advertiser = *which;
-        r.get(e, "use", path, a.use);
-        const std::string order = path + ".order", weight = path + ".weight";
-        if (e.contains("order")) {
-          r.get(e["order"], "banner", order, a.mediation.bannerOrder);
-          r.get(e["order"], "interstitial", order, a.mediation.interstitialOrder);
-          r.get(e["order"], "rewarded", order, a.mediation.rewardedOrder);
-        }
-        if (e.contains("weight")) {
-          r.get(e["weight"], "banner", weight, a.mediation.bannerWeight);
-          r.get(e["weight"], "interstitial", weight, a.mediation.interstitialWeight);
-          r.get(e["weight"], "rewarded", weight, a.mediation.rewardedWeight);
-        }
-        if (e.contains("android")) readPlatform(r, e["android"], path + ".android", a.android);
-        if (e.contains("ios")) readPlatform(r, e["ios"], path + ".ios", a.ios);
-        out.push_back(std::move(a));
-      }
-      s.advertisers = std::move(out);
-    }
-  }
-
-  if (j.contains("units")) {
-    const json& u = j.at("units");
-    if (!u.is_object()) {
-      r.bad("units", "must be an object");
-    } else {
-      r.tiers(u, "rewarded", "units", s.units.rewarded);
-      r.tiers(u, "banner", "units", s.units.banner);
-      r.tiers(u, "interstitial", "units", s.units.interstitial);
-      r.tiers(u, "splashInterstitial", "units", s.units.splashInterstitial);
-      r.tiers(u, "mrec", "units", s.units.mrec);
-      r.get(u, "appOpen", "units", s.units.appOpen);
-      r.get(u, "appOpenTest", "units", s.units.appOpenTest);
-    }
-  }
-  if (j.contains("promotion")) {
-    const json& pr = j.at("promotion");
-    Promotion read;
-    bool ok = pr.is_object() && pr.contains("images") && pr.contains("links") &&
-              pr["images"].is_array() && pr["links"].is_array();
-    if (ok) {
-      for (auto& v : pr["images"]) ok = ok && v.is_string();
-      for (auto& v : pr["links"]) ok = ok && v.is_string();
-    }
-    if (!ok) {
-      r.bad("promotion", "must hold lists of texts \"images\" and \"links\"");
-    } else if (pr["images"].empty() || pr["images"].size() != pr["links"].size()) {
-      r.bad("promotion.links", "must have one link per picture, and at least one picture");
-    } else {
-      read.images = pr["images"].get<std::vector<std::string>>();
-      read.links = pr["links"].get<std::vector<std::string>>();
-      s.promotion = std::move(read);
-    }
-  }
-  return s;
+AdSettings AdSettings::fromJson(const nlohmann::json& j, std::string_view source) {
+  eng::DataReader r{std::string(source)};
+  r.adopt(j);
+  return read(r);
 }
 
 std::optional<AdSettings> AdSettings::fromFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    eng::Log::error(path + ": cannot read the ad settings (AdSettingsData)");
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  json j = json::parse(text.str(), nullptr, false, true);
-  if (j.is_discarded()) {
-    eng::Log::error(path + ": the ad settings (AdSettingsData) are not valid JSON");
-    return std::nullopt;
-  }
-  return fromJson(j, path);
+  eng::DataReader r(path);
+  if (!r.load(path)) return std::nullopt;
+  return read(r);
 }
 
 namespace {

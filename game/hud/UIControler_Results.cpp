@@ -14,11 +14,11 @@
 #include "game/hud/HudAds.h"
 #include "game/hud/HudOps.h"
 #include "game/hud/HudTexts.h"
+#include "game/hud/LevelPay.h"
 #include "game/hud/UIControler.h"
 #include "game/state/Coins.h"
 #include "game/state/PrefsAccess.h"
 #include "game/state/PrefsKeys.h"
-#include "game/state/Progression.h"
 #include "game/state/Switches.h"
 
 namespace game {
@@ -54,10 +54,7 @@ void UIControler::Level_complet() {
   }
 
   // The balance held since the scene started, plus this level's reward.
-  total_score = saturatingAdd(total_score, kLevelReward);
-  prefs().setInt(keys::score, total_score);
-
-  progressionStep(prefs(), mode, level);
+  total_score = payLevelCompletion(prefs(), total_score, kLevelReward, mode, level);
 
   CompleteSoundAndMusicWork();
   StartCoroutine(RewardCharbyChar());
@@ -145,8 +142,7 @@ void UIControler::CompleteMethod(bool completed) {
     eng::Log::error("UIControler.total_cash_com: '" + shown + "' is not a coin amount");
     return;
   }
-  total_score = saturatingAdd(total_score, amount);
-  prefs().setInt(keys::score, total_score);
+  total_score = payReward(prefs(), total_score, amount);
   cash->text = std::to_string(saturatingAdd(amount, amount));
 }
 

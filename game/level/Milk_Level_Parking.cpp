@@ -38,6 +38,10 @@ std::string Milk_Level_Parking::who() const {
                          : std::string("Milk_Level_Parking");
 }
 
+bool Milk_Level_Parking::carriedByTruck() const {
+  return hasGameObject() && gameObject().CompareTag(tags::truck);
+}
+
 void Milk_Level_Parking::registerInstance() {
   const int storedMode = prefs().getInt(keys::Mode);
   const bool playerTruck = storedMode == kMilkMode && gameObject().CompareTag(tags::truck);
@@ -80,9 +84,12 @@ void Milk_Level_Parking::OnCollisionEnter(eng::Collision& collision) {
   CollideWith(objectOf(collision));
 }
 
-// Every row is tested, top to bottom; none excludes the others.
+// Every row is tested, top to bottom; none excludes the others. A bay answers only to a
+// truck, the door and the pen spots only to a walker: a truck parked on the pen spot must not
+// run the farmer's cut scene.
 void Milk_Level_Parking::EnterVolume(eng::GameObject& volume) {
-  if (volume.CompareTag(tags::NewParking)) {
+  const bool truck = carriedByTruck();
+  if (volume.CompareTag(tags::NewParking) && truck) {
     volume.SetActive(false);
     if (!park1) {
       park1 = true;
@@ -90,7 +97,7 @@ void Milk_Level_Parking::EnterVolume(eng::GameObject& volume) {
       checkpark(parkingObj);
     }
   }
-  if (volume.CompareTag(tags::park1)) {
+  if (volume.CompareTag(tags::park1) && !truck) {
     setActiveAt(driverEnterPoint, prefs().getInt(keys::vehicle), false, "driverEnterPoint");
     showFirstRoute();
     if (isCheckpointFirstLevel(level)) {
@@ -101,7 +108,7 @@ void Milk_Level_Parking::EnterVolume(eng::GameObject& volume) {
     notice(kTrailerNotice);
     handControlToTruck();
   }
-  if (volume.CompareTag(tags::ani1park)) {
+  if (volume.CompareTag(tags::ani1park) && !truck) {
     setActiveAt(AniParking1, level, false, "AniParking1");
     moveToGroundPoint(gameObject(), volume);
     if (auto anim = gameObject().GetComponentInChildren<eng::Animator>(true)) {
@@ -112,7 +119,7 @@ void Milk_Level_Parking::EnterVolume(eng::GameObject& volume) {
       manager->GeneralCutSceneDriverEnterFunc(true);
     }
   }
-  if (volume.CompareTag(tags::Ani3park)) {
+  if (volume.CompareTag(tags::Ani3park) && !truck) {
     setActiveAt(AniParking1, level, false, "AniParking1");
     handControlToTruck();
     showFirstRoute();
@@ -143,7 +150,7 @@ void Milk_Level_Parking::EnterVolume(eng::GameObject& volume) {
 }
 
 void Milk_Level_Parking::StayInVolume(eng::GameObject& volume) {
-  if (!volume.CompareTag(tags::ani2park)) return;
+  if (!volume.CompareTag(tags::ani2park) || !carriedByTruck()) return;
   auto slider = required(parkingslider, fieldName(who(), "parkingslider"));
   if (!slider) return;
   slider->gameObject().SetActive(true);
@@ -161,7 +168,7 @@ void Milk_Level_Parking::StayInVolume(eng::GameObject& volume) {
 
 void Milk_Level_Parking::LeaveVolume(eng::GameObject& volume) {
   // Leaving an Animal bay keeps the progress for the next stay.
-  if (!volume.CompareTag(tags::NewParking)) return;
+  if (!volume.CompareTag(tags::NewParking) || !carriedByTruck()) return;
   eng::Log::info("Calling");
   if (auto slider = required(parkingslider, fieldName(who(), "parkingslider"))) {
     slider->gameObject().SetActive(false);

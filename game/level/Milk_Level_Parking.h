@@ -107,6 +107,9 @@ class Milk_Level_Parking : public eng::Behaviour {
   void notice(const std::string& text);
   void blackImageFor(float seconds);
   std::string who() const;
+  // Each carrier answers only to the volumes placed for it: the walker's (the truck's door,
+  // the pen spots) and the truck's (the bays). Trucks carry the tag "truck".
+  bool carriedByTruck() const;
 };
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #include "game/menus/TruckSelection.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/ui/Toast.h"
 #include "game/menus/MenuAds.h"
 #include "game/menus/MenuAudio.h"
 #include "game/menus/SceneMoves.h"
+#include "game/menus/TruckPurchase.h"
 #include "game/state/Checked.h"
 #include "game/state/Coins.h"
 #include "game/state/PrefsAccess.h"
@@ -134,15 +133,11 @@ void TruckSelection::Pre_Truck_Button() {
 void TruckSelection::Buy_Truck() {
   click();
   if (inRange(vehicleprices, vehiclecount, "vehicleprices")) {
-    // Prices are checked when the scene data loads; a negative one would be a gift.
-    const int price = std::max(0, vehicleprices[static_cast<size_t>(vehiclecount)]);
-    if (prefs().getInt(keys::score) < price) {
+    if (buyTruck(prefs(), vehiclecount, vehicleprices[static_cast<size_t>(vehiclecount)])) {
+      StartCoroutine(ConfettiWithSound());
+    } else {
       NotCash_panel->SetActive(true);
       menuAds().ShowBannerMRECT();
-    } else {
-      addCoins(prefs(), -price);
-      prefs().setInt(keys::vehicleLockKey(vehiclecount), 1);
-      StartCoroutine(ConfettiWithSound());
     }
   }
   setcash();

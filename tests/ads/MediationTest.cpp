@@ -265,8 +265,8 @@ class BadSettingsFile : public AdsFixture, public ::testing::WithParamInterface<
 
 TEST_P(BadSettingsFile, ErrorLineNamesFileAndField) {
   // One file per case: CTest runs the cases as parallel processes.
-  const std::string path = ::testing::TempDir() + "ads_bad_settings_" +
-                           std::to_string(::getpid()) + ".json";
+  const std::string path =
+      ::testing::TempDir() + "ads_bad_settings_" + std::to_string(::getpid()) + ".json";
   std::ofstream(path) << GetParam().text;
   auto s = game::AdSettings::fromFile(path);
   bool named = false;
@@ -278,13 +278,20 @@ TEST_P(BadSettingsFile, ErrorLineNamesFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSettingsFile,
-    ::testing::Values(BadFile{"BrokenJson", "{\"debug\": tru", "not valid JSON"},
-                      BadFile{"WrongType", R"({"debug": "yes"})", "'debug'"},
-                      BadFile{"UnknownNetwork", R"({"advertisers": [{"advertiser": "Nope"}]})",
-                              "advertisers[0].advertiser"},
-                      BadFile{"ShortTierList", R"({"units": {"mrec": ["a", "b"]}})", "units.mrec"},
-                      BadFile{"LinksMissing", R"({"promotion": {"images": ["a"], "links": []}})",
-                              "promotion.links"}),
+    ::testing::Values(
+        BadFile{"BrokenJson", "{\"debug\": tru", "not valid JSON"},
+        BadFile{"WrongType", R"({"debug": "yes"})", ": debug: "},
+        BadFile{"NumberPastTheDoubleRange", R"({"percentSeed": 1e400})", "1:"},
+        BadFile{"OrderNotAnObject", R"({"advertisers": [{"advertiser": "Admob", "order": "NaN"}]})",
+                "advertisers[0].order: must be an object"},
+        BadFile{"WeightNotAnObject", R"({"advertisers": [{"advertiser": "Admob", "weight": []}]})",
+                "advertisers[0].weight: must be an object"},
+        BadFile{"NoNetworkAtAll", R"({"advertisers": []})", "advertisers: names no usable network"},
+        BadFile{"UnknownNetwork", R"({"advertisers": [{"advertiser": "Nope"}]})",
+                "advertisers[0].advertiser"},
+        BadFile{"ShortTierList", R"({"units": {"mrec": ["a", "b"]}})", "units.mrec"},
+        BadFile{"LinksMissing", R"({"promotion": {"images": ["a"], "links": []}})",
+                "promotion.links"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_P(BadSettings, BadFieldGetsAnErrorLineNamingFileAndFieldAndFallsBack) {
   const auto s = SandboxSettings::fromText(c.text, "bad.json");
   ASSERT_GE(errorLines(), 1);
   EXPECT_TRUE(eng::Log::contains(c.errorLine)) << eng::Log::lines()[0].text;
-  EXPECT_TRUE(eng::Log::contains("adsdk: bad.json: ")) << eng::Log::lines()[0].text;
+  EXPECT_TRUE(eng::Log::contains("bad.json: ")) << eng::Log::lines()[0].text;
   EXPECT_TRUE(c.fallback(s));
 }
 
@@ -66,48 +66,48 @@ bool allDefaults(const SandboxSettings& s) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSettings,
     ::testing::Values(
-        BadCase{"brokenJson", R"({"units": {)", "broken JSON", allDefaults},
+        BadCase{"brokenJson", R"({"units": {)", "is not valid JSON", allDefaults},
         BadCase{"notAnObject", R"([1, 2])", "must be a JSON object", allDefaults},
         BadCase{"negativeAfter", R"({"units": {"u": [{"fill": false, "after": -1}]}})",
-                R"(field "units.u[0].after" must be a number of seconds >= 0; using 0.1)",
+                R"(bad.json: units.u[0].after: must be a number of seconds >= 0; using 0.1)",
                 [](const SandboxSettings& s) {
                   return s.units.at("u")[0] == Outcome{false, "No fill.", 0.1};
                 }},
         BadCase{"fillNotABool", R"({"units": {"u": [{"fill": "yes"}, {"fill": false}]}})",
-                R"(field "units.u[0].fill" must be true or false; using true)",
+                R"(bad.json: units.u[0].fill: must be true or false; using true)",
                 [](const SandboxSettings& s) {
                   return s.units.at("u")[0].fill && !s.units.at("u")[1].fill;
                 }},
-        BadCase{"fillMissing", R"({"default": {"after": 1}})", R"(field "default.fill" is missing)",
+        BadCase{"fillMissing", R"({"default": {"after": 1}})",
+                R"(bad.json: default.fill: is missing)",
                 [](const SandboxSettings& s) {
                   return s.defaultOutcome == Outcome{true, "No fill.", 1.0};
                 }},
         BadCase{"errorNotAText", R"({"default": {"fill": false, "error": 5}})",
-                R"(field "default.error" must be a text)",
+                R"(bad.json: default.error: must be a text)",
                 [](const SandboxSettings& s) { return s.defaultOutcome.error == "No fill."; }},
         BadCase{"outcomeNotAnObject", R"({"units": {"u": [3]}})",
-                R"(field "units.u[0]" must be an object)",
+                R"(bad.json: units.u[0]: must be an object)",
                 [](const SandboxSettings& s) { return s.units.at("u")[0] == Outcome{}; }},
         BadCase{"unitNotAList", R"({"units": {"u": {"fill": false}, "v": [{"fill": false}]}})",
-                R"(field "units.u" must be a list of outcomes)",
+                R"(bad.json: units.u: must be a list of outcomes)",
                 [](const SandboxSettings& s) { return !s.units.count("u") && s.units.count("v"); }},
-        BadCase{"emptyList", R"({"units": {"u": []}})", R"(field "units.u" is an empty list)",
+        BadCase{"emptyList", R"({"units": {"u": []}})", R"(bad.json: units.u: is an empty list)",
                 [](const SandboxSettings& s) { return s.units.empty(); }},
         BadCase{"rewardNotABool", R"({"reward": "no", "autoClose": 1})",
-                R"(field "reward" must be true or false; using true)",
+                R"(bad.json: reward: must be true or false; using true)",
                 [](const SandboxSettings& s) { return s.reward && s.autoClose == 1.0; }},
         BadCase{"autoCloseNegative", R"({"autoClose": -2})",
-                R"(field "autoClose" must be a number)",
+                R"(bad.json: autoClose: must be a number)",
                 [](const SandboxSettings& s) { return !s.autoClose; }},
         BadCase{"unknownField", R"({"autclose": 2})",
-                R"(field "autclose" is not an ad settings field)", allDefaults}),
+                R"(bad.json: autclose: is not an ad settings field)", allDefaults}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, FieldsInsideALargerFileCarryItsPrefix) {
   const nlohmann::json scenario = nlohmann::json::parse(R"({"ads": {"reward": 1}})");
   SandboxSettings::fromJson(scenario["ads"], "level3.json", "ads.");
-  EXPECT_TRUE(
-      eng::Log::contains(R"(adsdk: level3.json: field "ads.reward" must be true or false)"));
+  EXPECT_TRUE(eng::Log::contains(R"(level3.json: ads.reward: must be true or false)"));
 }
 
 TEST_F(SettingsTest, BadSettingsFileLeavesTheNetworkOnItsDefaults) {
@@ -124,7 +124,7 @@ TEST_F(SettingsTest, BadSettingsFileLeavesTheNetworkOnItsDefaults) {
     configure(R"({"default": {"fill": false, "after": 0}})");
     sandbox().loadSettingsFile(path);
     EXPECT_EQ(errorLines(), 1) << path;
-    EXPECT_TRUE(eng::Log::contains("adsdk: " + path + ": ")) << path;
+    EXPECT_TRUE(eng::Log::contains(path + ": ")) << path;
 
     bool filled = false;
     InterstitialAd::load("u", {}, [&](auto ad, const auto&) { filled = ad != nullptr; });

@@ -108,7 +108,8 @@ TEST_P(BrokenFile, IsReportedByFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenFile,
     ::testing::Values(
-        BrokenCase{"not JSON", "milk2", "{ \"route1\": [", "levels/milk_2.json: is not valid JSON"},
+        BrokenCase{"not JSON", "milk2", "{ \"route1\": [",
+                   "levels/milk_2.json: 1:14: is not valid JSON"},
         BrokenCase{"no route", "milk2", R"({"truckStart": {"at": [0, 0]}})",
                    "levels/milk_2.json: route1: missing"},
         BrokenCase{"a route not ending at a bay", "milk2",
@@ -199,7 +200,7 @@ TEST_F(BrokenScene, BuildsAndPlaysWithBrokenFiles) {
   files.trucks = (dir / "no_trucks.json").string();
   files.farm = (dir / "no_farm.json").string();
   start(1, 2, 3);
-  EXPECT_TRUE(eng::Log::contains("levels/milk_2.json: is not valid JSON"));
+  EXPECT_TRUE(eng::Log::contains("levels/milk_2.json: 1:4: is not valid JSON"));
   EXPECT_TRUE(eng::Log::contains("trucks/trucks.json: cannot be read"));
   EXPECT_TRUE(eng::Log::contains("levels/farm.json: cannot be read"));
   EXPECT_EQ(parts.trucks.size(), 4u);

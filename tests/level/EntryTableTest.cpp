@@ -45,6 +45,12 @@ void expectFirstRoute(const LevelRoot& L) {
   EXPECT_TRUE(active(L.fp1[0]));
 }
 
+int errorLines() {
+  int n = 0;
+  for (const auto& l : eng::Log::lines()) n += l.error ? 1 : 0;
+  return n;
+}
+
 bool controllerEnabled(const Carrier& c) {
   return c.obj->GetComponent<LeftJoystickPlayerController>()->enabled();
 }
@@ -172,6 +178,39 @@ const Row kRows[] = {
      [](Farm& f, const Carrier&, const GO& v) {
        EXPECT_TRUE(active(f.overPanel));
        EXPECT_TRUE(active(v));
+     }},
+    // Volumes placed for one carrier leave the other untouched: no cut scene, no boarding,
+    // no bay handling, and no error line.
+    {"PenSpotIgnoresTheTruck", 2, 1, truckCarrier, [](Farm& f) { return f.animal[1].aniFirst; },
+     nullptr,
+     [](Farm& f, const Carrier& c, const GO& v) {
+       EXPECT_TRUE(active(v));
+       EXPECT_TRUE(active(c.obj));
+       EXPECT_FALSE(active(f.dummyDrivers[kTruck]));
+       EXPECT_EQ(errorLines(), 0);
+     }},
+    {"BoardingSpotIgnoresTheTruck", 2, 4, truckCarrier,
+     [](Farm& f) { return f.animal[4].aniFirst; }, nullptr,
+     [](Farm& f, const Carrier& c, const GO& v) {
+       EXPECT_TRUE(active(v));
+       EXPECT_TRUE(active(c.obj));
+       EXPECT_FALSE(f.animalsSounds[4]->isPlaying());
+       EXPECT_EQ(errorLines(), 0);
+     }},
+    {"DoorIgnoresTheTruck", 1, 2, truckCarrier, [](Farm& f) { return f.doors[kTruck]; }, nullptr,
+     [](Farm& f, const Carrier& c, const GO& v) {
+       EXPECT_TRUE(active(v));
+       EXPECT_TRUE(active(c.obj));
+       EXPECT_FALSE(active(f.milk[2].arrows[1]));
+       EXPECT_EQ(errorLines(), 0);
+     }},
+    {"BayIgnoresTheWalker", 1, 0, milkWalker, [](Farm& f) { return f.milk[0].firstBay; },
+     [](Farm& f) { f.milk[0].firstBay->SetActive(true); },
+     [](Farm& f, const Carrier& c, const GO& v) {
+       EXPECT_TRUE(active(v));
+       EXPECT_FALSE(c.rules->park1);
+       EXPECT_FALSE(active(f.cutSceneTrucks[kTruck]));
+       EXPECT_EQ(errorLines(), 0);
      }},
     {"CheckPointAdvancesTheRoute", 1, 4, truckCarrier, [](Farm& f) { return f.milk[4].fp1[0]; },
      [](Farm& f) { f.manager->chkPointFirst = true; },

@@ -43,7 +43,7 @@ TEST_P(BadFields, NameTheFileAndFieldAndKeepTheDefault) {
   const scenes::MenuData defaults;
   const scenes::MenuData d = scenes::parseMenuData(json::parse(GetParam().json), "menus.json");
   EXPECT_EQ(errors(), 1);
-  EXPECT_TRUE(eng::Log::contains(std::string("menus.json: field '") + GetParam().field + "'"))
+  EXPECT_TRUE(eng::Log::contains(std::string("menus.json: ") + GetParam().field + ": "))
       << eng::Log::lines().back().text;
   EXPECT_EQ(d.privacyPolicyUrl, defaults.privacyPolicyUrl);
   EXPECT_EQ(d.splashFillSeconds, defaults.splashFillSeconds);

@@ -110,16 +110,33 @@ TEST_F(SqlitePrefsTest, UnchangedValueIsNotRewritten) {
 TEST_F(SqlitePrefsTest, LogGrowsUntilCheckpointThenIsTruncated) {
   auto p = open();
   ASSERT_TRUE(p);
-  // Past SQLite's default automatic checkpoint of 1000 pages: nothing may fold the log in
-  // behind the game's back in the middle of a level.
-  const int writes = 1500;
+  // Below the size limit nothing folds the log in behind the game's back mid-level.
+  const int writes = eng::SqlitePrefs::kWalCheckpointPages / 2;
   for (int i = 1; i <= writes; ++i) p->setInt("score", i);
   const std::string wal = path_ + "-wal";
   EXPECT_GE(fs::file_size(wal), static_cast<std::uintmax_t>(writes) * 4096);
 
   p->checkpoint();
   EXPECT_EQ(fs::file_size(wal), 0u);
-  EXPECT_EQ(Db(path_).text("SELECT ivalue FROM prefs WHERE key = 'score'"), "1500");
+  EXPECT_EQ(Db(path_).text("SELECT ivalue FROM prefs WHERE key = 'score'"), std::to_string(writes));
+  EXPECT_EQ(eng::Log::lines().size(), 0u);
+}
+
+TEST_F(SqlitePrefsTest, ALongSceneFoldsTheLogInOnceItPassesItsSize) {
+  auto p = open();
+  ASSERT_TRUE(p);
+  // A scene that writes every frame and never checkpoints: without the size limit the log
+  // grew by a page per write (16 MB here).
+  const int writes = eng::SqlitePrefs::kWalCheckpointPages * 8;
+  const std::uintmax_t cap = (eng::SqlitePrefs::kWalCheckpointPages + 16) * 4096u;
+  for (int i = 1; i <= writes; ++i) {
+    p->setInt("score", i);
+    if (i % 512 == 0) {
+      ASSERT_LE(fs::file_size(path_ + "-wal"), cap) << "after " << i << " writes";
+    }
+  }
+  EXPECT_LE(fs::file_size(path_ + "-wal"), cap);
+  EXPECT_EQ(Db(path_).text("SELECT ivalue FROM prefs WHERE key = 'score'"), std::to_string(writes));
   EXPECT_EQ(eng::Log::lines().size(), 0u);
 }
 

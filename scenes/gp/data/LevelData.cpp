@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/data/DataReader.h"
 #include "game/level/Milk_Level_Parking.h"
-#include "scenes/gp/data/DataReader.h"
 
 namespace scenes::gp {
 
@@ -14,7 +14,7 @@ constexpr size_t kMaxMarkers = 40;
 constexpr size_t kMaxWaypoints = 40;
 constexpr int kLevelInTruck = 1;  // Milk level 1 starts behind the wheel, tanker on
 
-glm::vec2 readAt(const Node& n, glm::vec2 fallback) {
+glm::vec2 readAt(const eng::DataNode& n, glm::vec2 fallback) {
   const glm::vec2 v = n.vec2(fallback);
   if (std::abs(v.x) > kWorldEdge || std::abs(v.y) > kWorldEdge) {
     n.error("lies off the farm (each coordinate must stay within " +
@@ -24,7 +24,7 @@ glm::vec2 readAt(const Node& n, glm::vec2 fallback) {
   return v;
 }
 
-GroundPose readPose(const Node& n, const GroundPose& fallback) {
+GroundPose readPose(const eng::DataNode& n, const GroundPose& fallback) {
   if (!n.requireObject()) return fallback;
   GroundPose p;
   p.at = readAt(n["at"], fallback.at);
@@ -32,11 +32,12 @@ GroundPose readPose(const Node& n, const GroundPose& fallback) {
   return p;
 }
 
-std::array<ArrowMarker, 3> readArrows(const Node& n, const std::array<ArrowMarker, 3>& fallback) {
+std::array<ArrowMarker, 3> readArrows(const eng::DataNode& n,
+                                      const std::array<ArrowMarker, 3>& fallback) {
   if (!n.requireArray(3, 3)) return fallback;
   std::array<ArrowMarker, 3> out = fallback;
   for (size_t i = 0; i < 3; ++i) {
-    const Node a = n[i];
+    const eng::DataNode a = n[i];
     if (!a.requireObject()) continue;
     out[i].pose.at = readAt(a["at"], fallback[i].pose.at);
     out[i].pose.yaw = a["yaw"].number(fallback[i].pose.yaw, -360.0f, 360.0f);
@@ -48,7 +49,7 @@ std::array<ArrowMarker, 3> readArrows(const Node& n, const std::array<ArrowMarke
 
 // One route entry: {"checkpoint": [x, z], "yaw": d, "width": w} or
 // {"bay": [x, z], "yaw": d, "size": [w, l], "core": [w, l]}. False when unusable.
-bool readMarker(const Node& n, RouteMarker& m) {
+bool readMarker(const eng::DataNode& n, RouteMarker& m) {
   if (!n.requireObject()) return false;
   const bool checkpoint = n["checkpoint"].present();
   const bool bay = n["bay"].present();
@@ -57,7 +58,7 @@ bool readMarker(const Node& n, RouteMarker& m) {
     return false;
   }
   m.kind = bay ? RouteMarker::Kind::Bay : RouteMarker::Kind::Checkpoint;
-  const Node at = bay ? n["bay"] : n["checkpoint"];
+  const eng::DataNode at = bay ? n["bay"] : n["checkpoint"];
   const glm::vec2 v = at.vec2({1e9f, 1e9f});
   if (v.x > 1e8f) return false;
   if (std::abs(v.x) > kWorldEdge || std::abs(v.y) > kWorldEdge) {
@@ -85,7 +86,7 @@ bool readMarker(const Node& n, RouteMarker& m) {
 
 // A route: checkpoints in driving order, and last its bay. A route that breaks this keeps
 // `fallback`. `checkpointsAllowed` false: only the bay may stand in it.
-std::vector<RouteMarker> readRoute(const Node& n, const std::vector<RouteMarker>& fallback,
+std::vector<RouteMarker> readRoute(const eng::DataNode& n, const std::vector<RouteMarker>& fallback,
                                    bool checkpointsAllowed, const std::string& why) {
   if (!n.requireArray(1, kMaxMarkers)) return fallback;
   std::vector<RouteMarker> route;
@@ -110,7 +111,8 @@ std::vector<RouteMarker> readRoute(const Node& n, const std::vector<RouteMarker>
   return route;
 }
 
-std::vector<glm::vec2> readWaypoints(const Node& n, const std::vector<glm::vec2>& fallback) {
+std::vector<glm::vec2> readWaypoints(const eng::DataNode& n,
+                                     const std::vector<glm::vec2>& fallback) {
   if (!n.requireArray(1, kMaxWaypoints)) return fallback;
   std::vector<glm::vec2> out;
   for (size_t i = 0; i < n.size(); ++i) {
@@ -123,10 +125,10 @@ std::vector<glm::vec2> readWaypoints(const Node& n, const std::vector<glm::vec2>
 
 bool hasSecondRoute(int level) { return level >= 2; }
 
-MilkLevel readMilk(int level, DataReader& r) {
+MilkLevel readMilk(int level, eng::DataReader& r) {
   MilkLevel l = fallbackMilkLevel(level);
   if (!r.loaded()) return l;
-  const Node root = r.root();
+  const eng::DataNode root = r.root();
   if (!root.requireObject()) return l;
   l.fromFile = true;
   l.title = root["title"].textOr(l.title);
@@ -147,7 +149,7 @@ MilkLevel readMilk(int level, DataReader& r) {
   }
   if (level != kLevelInTruck) {
     l.tanker = readPose(root["tanker"], l.tanker);
-    const Node cut = root["cutScene"];
+    const eng::DataNode cut = root["cutScene"];
     if (cut.requireObject()) {
       l.cutRoute = readWaypoints(cut["route"], l.cutRoute);
       l.cutCamera = cut["camera"].vec3(l.cutCamera);
@@ -158,16 +160,16 @@ MilkLevel readMilk(int level, DataReader& r) {
   return l;
 }
 
-AnimalLevel readAnimal(int level, DataReader& r) {
+AnimalLevel readAnimal(int level, eng::DataReader& r) {
   AnimalLevel l = fallbackAnimalLevel(level);
   if (!r.loaded()) return l;
-  const Node root = r.root();
+  const eng::DataNode root = r.root();
   if (!root.requireObject()) return l;
   l.fromFile = true;
   l.title = root["title"].textOr(l.title);
   l.start = readPose(root["start"], l.start);
   l.truck = readPose(root["truck"], l.truck);
-  const Node first = root["first"];
+  const eng::DataNode first = root["first"];
   if (first.requireObject()) {
     l.first.pose.at = readAt(first["at"], l.first.pose.at);
     l.first.pose.yaw = first["yaw"].numberOr(l.first.pose.yaw, -360.0f, 360.0f);
@@ -256,13 +258,13 @@ AnimalLevel fallbackAnimalLevel(int level) {
 }
 
 MilkLevel parseMilkLevel(int level, std::string_view text, const std::string& file) {
-  DataReader r(file);
+  eng::DataReader r(file);
   r.parse(text);
   return readMilk(level, r);
 }
 
 AnimalLevel parseAnimalLevel(int level, std::string_view text, const std::string& file) {
-  DataReader r(file);
+  eng::DataReader r(file);
   r.parse(text);
   return readAnimal(level, r);
 }
@@ -271,13 +273,13 @@ LevelData loadLevelData(const std::string& dir) {
   LevelData d;
   for (int n = 0; n < game::kMilkLevelCount; ++n) {
     const std::string file = milkLevelFile(n);
-    DataReader r(file);
+    eng::DataReader r(file);
     r.load(dir + "/milk_" + std::to_string(n) + ".json");
     d.milk[static_cast<size_t>(n)] = readMilk(n, r);
   }
   for (int n = 0; n < game::kAnimalLevelCount; ++n) {
     const std::string file = animalLevelFile(n);
-    DataReader r(file);
+    eng::DataReader r(file);
     r.load(dir + "/animal_" + std::to_string(n) + ".json");
     d.animal[static_cast<size_t>(n)] = readAnimal(n, r);
   }

@@ -4,9 +4,9 @@
 #include <array>
 #include <iterator>
 
+#include "engine/data/DataReader.h"
 #include "game/state/SceneVocabulary.h"
 #include "scenes/gp/Palette.h"
-#include "scenes/gp/data/DataReader.h"
 
 namespace scenes::gp {
 
@@ -25,7 +25,7 @@ constexpr std::array<std::pair<const char*, eng::Mesh>, 9> kMeshes{{
 }};
 
 // Part colours may name the truck's own paint and trim or a few shared materials.
-glm::vec4 partColour(const Node& n, const TruckDef& t) {
+glm::vec4 partColour(const eng::DataNode& n, const TruckDef& t) {
   if (n.present() && n.isArray()) return n.colour(t.paint);
   const std::string s = n.textOr("paint");
   if (s == "paint") return t.paint;
@@ -42,7 +42,7 @@ glm::vec4 partColour(const Node& n, const TruckDef& t) {
   return t.paint;
 }
 
-void readTuning(const Node& n, veh::VehicleTuning& t) {
+void readTuning(const eng::DataNode& n, veh::VehicleTuning& t) {
   if (!n.present()) return;
   if (!n.requireObject()) return;
   t.mass = n["mass"].numberOr(t.mass, 500.0f, 12000.0f);
@@ -80,7 +80,7 @@ TruckDef pricedDefault(size_t index) {
   return t;
 }
 
-TruckDef readTruck(const Node& n, size_t index) {
+TruckDef readTruck(const eng::DataNode& n, size_t index) {
   TruckDef t = pricedDefault(index);
   if (!n.requireObject()) return t;
   t.name = n["name"].text(t.name);
@@ -90,14 +90,14 @@ TruckDef readTruck(const Node& n, size_t index) {
   t.trim = n["trim"].colourOr(t.trim);
   readTuning(n["tuning"], t.tuning);
 
-  const Node collider = n["collider"];
+  const eng::DataNode collider = n["collider"];
   if (collider.requireObject()) {
     t.colliderSize = collider["size"].vec3(t.colliderSize);
     t.colliderLift = collider["lift"].numberOr(t.colliderLift, 0.0f, 3.0f);
     t.colliderZ = collider["z"].numberOr(t.colliderZ, -3.0f, 3.0f);
   }
   t.wheelWidth = n["wheelWidth"].numberOr(t.wheelWidth, 0.1f, 1.0f);
-  const Node axles = n["extraAxles"];
+  const eng::DataNode axles = n["extraAxles"];
   if (axles.optionalArray(4)) {
     for (size_t i = 0; i < axles.size(); ++i) t.extraAxles.push_back(axles[i].number(0, -6, 6));
   }
@@ -108,11 +108,11 @@ TruckDef readTruck(const Node& n, size_t index) {
   t.cameraDistance = n["cameraDistance"].numberOr(t.cameraDistance, 4.0f, 30.0f);
   t.cameraHeight = n["cameraHeight"].numberOr(t.cameraHeight, 1.0f, 15.0f);
 
-  const Node parts = n["parts"];
+  const eng::DataNode parts = n["parts"];
   if (parts.requireArray(1, 200)) {
     for (size_t i = 0; i < parts.size(); ++i) {
       // A part is [name, mesh, colour, [x, y, z], [sx, sy, sz]] with an optional [ex, ey, ez].
-      const Node p = parts[i];
+      const eng::DataNode p = parts[i];
       if (!p.requireArray(5, 6)) continue;
       TruckPart part;
       part.name = p[0].text("Part");
@@ -138,9 +138,9 @@ TruckDef fallbackTruck(size_t index) {
   return t;
 }
 
-TruckData readTrucks(DataReader& r) {
+TruckData readTrucks(eng::DataReader& r) {
   TruckData d;
-  const Node list = r.root()["trucks"];
+  const eng::DataNode list = r.root()["trucks"];
   const size_t want = static_cast<size_t>(game::lengths::trucks);
   // A wrong count is an error line; the trucks that are there are still used.
   if (r.loaded() && (list.requireArray(want, want) || list.isArray())) {
@@ -162,7 +162,7 @@ bool meshFromName(const std::string& name, eng::Mesh& out) {
   return false;
 }
 
-eng::Mesh readMesh(const Node& n, eng::Mesh fallback) {
+eng::Mesh readMesh(const eng::DataNode& n, eng::Mesh fallback) {
   const std::string s = n.text("Cube");
   eng::Mesh m = fallback;
   if (!meshFromName(s, m)) {
@@ -179,13 +179,13 @@ float TruckDef::rideHeight() const {
 }
 
 TruckData loadTruckData(const std::string& fullPath, const std::string& file) {
-  DataReader r(file);
+  eng::DataReader r(file);
   r.load(fullPath);
   return readTrucks(r);
 }
 
 TruckData parseTruckData(std::string_view text, const std::string& file) {
-  DataReader r(file);
+  eng::DataReader r(file);
   r.parse(text);
   return readTrucks(r);
 }

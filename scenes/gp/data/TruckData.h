@@ -15,9 +15,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "vehicle/VehicleTuning.h"
 
-namespace scenes::gp {
+namespace eng {
+class DataNode;
+}
 
-class Node;
+namespace scenes::gp {
 
 struct TruckPart {
   std::string name;
@@ -63,6 +65,6 @@ TruckData parseTruckData(std::string_view text, const std::string& file);
 
 // Mesh names as the data files write them ("Cube", "Sphere", ...).
 bool meshFromName(const std::string& name, eng::Mesh& out);
-eng::Mesh readMesh(const Node& n, eng::Mesh fallback);
+eng::Mesh readMesh(const eng::DataNode& n, eng::Mesh fallback);
 
 }  // namespace scenes::gp

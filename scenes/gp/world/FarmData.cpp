@@ -1,6 +1,6 @@
 #include "scenes/gp/world/FarmData.h"
 
-#include "scenes/gp/data/DataReader.h"
+#include "engine/data/DataReader.h"
 
 namespace scenes::gp {
 
@@ -16,7 +16,7 @@ const std::vector<std::string> kBuildings{"house",   "barn",        "dairy",    
                                           "factory", "machineShed", "windmill", "milkHouse"};
 const std::vector<std::string> kTrees{"round", "pine", "mixed"};
 
-glm::vec2 point(const Node& n) {
+glm::vec2 point(const eng::DataNode& n) {
   const glm::vec2 v = n.vec2({0.0f, 0.0f});
   if (std::abs(v.x) > kFar || std::abs(v.y) > kFar) {
     n.error("lies off the farm");
@@ -25,47 +25,58 @@ glm::vec2 point(const Node& n) {
   return v;
 }
 
-Range range(const Node& n) {
+// A range that is empty, reversed or off the farm has no sensible stand-in: the element it
+// belongs to is skipped (its error line says why), never built with a span of nothing.
+std::optional<Range> range(const eng::DataNode& n) {
   const glm::vec2 v = n.vec2({0.0f, 0.0f});
-  if (v.x >= v.y) {
-    n.error("a range runs from a smaller to a larger number");
-    return {};
+  if (!(v.x < v.y)) {
+    n.error("a range runs from a smaller to a larger number; the element is left out");
+    return std::nullopt;
   }
-  return {v.x, v.y};
+  if (std::abs(v.x) > kFar || std::abs(v.y) > kFar) {
+    n.error("lies off the farm; the element is left out");
+    return std::nullopt;
+  }
+  return Range{v.x, v.y};
 }
 
-Rect rect(const Node& n) { return {range(n["x"]), range(n["z"])}; }
+std::optional<Rect> rect(const eng::DataNode& n) {
+  const auto x = range(n["x"]), z = range(n["z"]);
+  if (!x || !z) return std::nullopt;
+  return Rect{*x, *z};
+}
 
-std::vector<glm::vec2> points(const Node& n, size_t minLen) {
+std::vector<glm::vec2> points(const eng::DataNode& n, size_t minLen) {
   std::vector<glm::vec2> out;
   if (!n.requireArray(minLen, 200)) return out;
   for (size_t i = 0; i < n.size(); ++i) out.push_back(point(n[i]));
   return out;
 }
 
+// `read` gives the element, or nothing when the element is left out.
 template <class T, class F>
-void each(const Node& list, size_t maxLen, std::vector<T>& out, F read) {
+void each(const eng::DataNode& list, size_t maxLen, std::vector<T>& out, F read) {
   if (!list.optionalArray(maxLen)) return;
   for (size_t i = 0; i < list.size(); ++i) {
-    const Node n = list[i];
+    const eng::DataNode n = list[i];
     if (!n.requireObject()) continue;
-    out.push_back(read(n));
+    if (std::optional<T> e = read(n)) out.push_back(std::move(*e));
   }
 }
 
-FarmData readFarm(DataReader& r) {
+FarmData readFarm(eng::DataReader& r) {
   FarmData d;
-  const Node root = r.root();
+  const eng::DataNode root = r.root();
   if (!r.loaded() || !root.requireObject()) return d;
 
-  const Node ground = root["ground"];
+  const eng::DataNode ground = root["ground"];
   if (ground.present() && ground.requireObject()) {
     d.groundSize = ground["size"].numberOr(d.groundSize, 200.0f, 2000.0f);
     d.edge = ground["edge"].numberOr(d.edge, 50.0f, d.groundSize * 0.5f);
     d.groundColour = ground["colour"].colourOr(d.groundColour);
   }
 
-  each(root["roads"], 50, d.roads, [](const Node& n) {
+  each(root["roads"], 50, d.roads, [](const eng::DataNode& n) {
     RoadDef s;
     s.name = n["name"].textOr("road");
     s.asphalt = n["kind"].choiceOr({"asphalt", "dirt"}, "asphalt") == "asphalt";
@@ -75,67 +86,78 @@ FarmData readFarm(DataReader& r) {
     return s;
   });
 
-  const Node water = root["water"];
+  const eng::DataNode water = root["water"];
   if (water.present() && water.requireObject()) {
-    each(water["ponds"], 20, d.ponds, [](const Node& n) {
+    each(water["ponds"], 20, d.ponds, [](const eng::DataNode& n) {
       PondDef p;
       p.at = point(n["at"]);
       p.radius = n["radius"].number(p.radius, 2.0f, 80.0f);
       return p;
     });
-    const Node river = water["river"];
-    if (river.present() && river.requireObject()) {
+    const eng::DataNode river = water["river"];
+    const auto riverX = river.present() && river.requireObject() ? range(river["x"]) : std::nullopt;
+    const auto riverZ = riverX ? range(river["z"]) : std::nullopt;
+    if (riverX && riverZ) {
       d.river.present = true;
-      d.river.x = range(river["x"]);
-      d.river.z = range(river["z"]);
-      const Node gaps = river["gaps"];
+      d.river.x = *riverX;
+      d.river.z = *riverZ;
+      const eng::DataNode gaps = river["gaps"];
       if (gaps.optionalArray(10)) {
-        for (size_t i = 0; i < gaps.size(); ++i) d.river.gaps.push_back(range(gaps[i]));
+        for (size_t i = 0; i < gaps.size(); ++i)
+          if (auto gap = range(gaps[i])) d.river.gaps.push_back(*gap);
       }
     }
-    each(water["bridges"], 10, d.bridges, [](const Node& n) {
-      return BridgeDef{range(n["x"]), range(n["z"])};
+    each(water["bridges"], 10, d.bridges, [](const eng::DataNode& n) -> std::optional<BridgeDef> {
+      const auto x = range(n["x"]), z = range(n["z"]);
+      if (!x || !z) return std::nullopt;
+      return BridgeDef{*x, *z};
     });
   }
 
-  each(root["pads"], 60, d.pads, [](const Node& n) {
+  each(root["pads"], 60, d.pads, [](const eng::DataNode& n) -> std::optional<PadDef> {
     PadDef p;
     p.name = n["name"].textOr("pad");
-    p.area = rect(n);
+    const auto area = rect(n);
+    if (!area) return std::nullopt;
+    p.area = *area;
     p.surface = n["surface"].choiceOr(kSurfaces, "gravel");
     return p;
   });
-  each(root["fields"], 60, d.fields, [](const Node& n) {
+  each(root["fields"], 60, d.fields, [](const eng::DataNode& n) -> std::optional<FieldDef> {
     FieldDef f;
-    f.area = rect(n);
+    const auto area = rect(n);
+    if (!area) return std::nullopt;
+    f.area = *area;
     f.crop = n["crop"].choice(kCrops, "meadow");
     return f;
   });
-  each(root["fences"], 80, d.fences, [](const Node& n) {
+  each(root["fences"], 80, d.fences, [](const eng::DataNode& n) {
     FenceDef f;
     f.points = points(n["points"], 2);
     f.closed = n["closed"].booleanOr(false);
     f.white = n["kind"].choiceOr({"wood", "white"}, "wood") == "white";
     return f;
   });
-  each(root["paddocks"], 20, d.paddocks, [](const Node& n) {
+  each(root["paddocks"], 20, d.paddocks, [](const eng::DataNode& n) -> std::optional<PaddockDef> {
     PaddockDef p;
     p.animal = n["animal"].choice(kAnimals, "cow");
-    p.area = rect(n);
+    const auto area = rect(n);
+    if (!area) return std::nullopt;
+    p.area = *area;
     p.gate = point(n["gate"]);
     p.animals = n["animals"].integerOr(p.animals, 0, 12);
     if (!p.area.contains(p.gate, 0.5f))
       n["gate"].error("the gate must stand on the paddock's edge");
     return p;
   });
-  each(root["gates"], 20, d.gates, [](const Node& n) {
+  each(root["gates"], 20, d.gates, [](const eng::DataNode& n) {
     GateDef g;
     g.at = point(n["at"]);
     g.yaw = n["yaw"].numberOr(0.0f, -360.0f, 360.0f);
     g.width = n["width"].numberOr(g.width, 2.0f, 20.0f);
     return g;
   });
-  each(root["buildings"], 80, d.buildings, [](const Node& n) {
+  each(root["buildings"], 80, d.buildings, [](const eng::DataNode& n) {
     BuildingDef b;
     b.kind = n["kind"].choice(kBuildings, "house");
     b.at = point(n["at"]);
@@ -153,9 +175,9 @@ FarmData readFarm(DataReader& r) {
     return b;
   });
 
-  const Node trees = root["trees"];
+  const eng::DataNode trees = root["trees"];
   if (trees.present() && trees.requireObject()) {
-    const Node list = trees["list"];
+    const eng::DataNode list = trees["list"];
     if (list.optionalArray(500)) {
       for (size_t i = 0; i < list.size(); ++i) {
         const glm::vec3 t = list[i].vec3({0.0f, 0.0f, 1.0f});
@@ -166,16 +188,19 @@ FarmData readFarm(DataReader& r) {
         d.trees.push_back(t);
       }
     }
-    each(trees["scatter"], 40, d.treeScatter, [](const Node& n) {
-      TreeScatter s;
-      s.area = rect(n);
-      s.count = n["count"].integer(s.count, 0, 400);
-      s.seed = static_cast<unsigned>(n["seed"].integerOr(1, 0, 1 << 30));
-      s.kind = n["kind"].choiceOr(kTrees, "round");
-      return s;
-    });
+    each(trees["scatter"], 40, d.treeScatter,
+         [](const eng::DataNode& n) -> std::optional<TreeScatter> {
+           TreeScatter s;
+           const auto area = rect(n);
+           if (!area) return std::nullopt;
+           s.area = *area;
+           s.count = n["count"].integer(s.count, 0, 400);
+           s.seed = static_cast<unsigned>(n["seed"].integerOr(1, 0, 1 << 30));
+           s.kind = n["kind"].choiceOr(kTrees, "round");
+           return s;
+         });
   }
-  const Node hay = root["hayBales"];
+  const eng::DataNode hay = root["hayBales"];
   if (hay.optionalArray(200)) {
     for (size_t i = 0; i < hay.size(); ++i) {
       const glm::vec3 h = hay[i].vec3({0.0f, 0.0f, 0.0f});
@@ -192,13 +217,13 @@ FarmData readFarm(DataReader& r) {
 }  // namespace
 
 FarmData loadFarmData(const std::string& fullPath, const std::string& file) {
-  DataReader r(file);
+  eng::DataReader r(file);
   r.load(fullPath);
   return readFarm(r);
 }
 
 FarmData parseFarmData(std::string_view text, const std::string& file) {
-  DataReader r(file);
+  eng::DataReader r(file);
   r.parse(text);
   return readFarm(r);
 }

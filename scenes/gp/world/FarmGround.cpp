@@ -103,8 +103,11 @@ void buildRoads(eng::GameObject& root, const FarmData& d) {
       // Dashed centre line, and solid edge lines on the asphalt.
       const glm::vec2 dir = glm::normalize(b - a);
       const float len = glm::distance(a, b);
-      for (float t = road.width * 0.5f + 2.0f; t + kDash < len - road.width * 0.5f;
-           t += kDash + kDashGap) {
+      const float first = road.width * 0.5f + 2.0f;
+      const float room = len - road.width * 0.5f - first - kDash;  // for the dashes' starts
+      const int dashes = room > 0.0f ? static_cast<int>(std::ceil(room / (kDash + kDashGap))) : 0;
+      for (int k = 0; k < dashes; ++k) {
+        const float t = first + static_cast<float>(k) * (kDash + kDashGap);
         strip(*r, "Dash", a + dir * t, a + dir * (t + kDash), 0.3f, kRoadY + 0.025f, 0.02f,
               palette::roadLine);
       }
@@ -210,8 +213,12 @@ void buildWater(eng::GameObject& root, const FarmData& d, FarmWorldParts& parts)
       GO rail = holder(*bridge, side < 0 ? "RailSouth" : "RailNorth", {0, 0.0f, z});
       solidBox(*rail, {br.x.span(), 1.4f, 0.6f}, {0, 0.7f, 0});
       part(*rail, "Rail", Mesh::Cube, palette::wood, {0, 1.1f, 0}, {br.x.span(), 0.2f, 0.3f});
-      for (float x = -br.x.span() * 0.5f; x <= br.x.span() * 0.5f + 0.01f; x += br.x.span() / 6.0f)
+      // Seven posts whatever the span: a count, not a float step, ends the loop.
+      constexpr int kPostGaps = 6;
+      for (int k = 0; k <= kPostGaps; ++k) {
+        const float x = br.x.span() * (static_cast<float>(k) / kPostGaps - 0.5f);
         part(*rail, "Post", Mesh::Cube, palette::wood, {x, 0.6f, 0}, {0.3f, 1.2f, 0.3f});
+      }
     }
   }
 }

@@ -1,15 +1,18 @@
 #pragma once
-// Checked reading of the gameplay scene's data files (assets/levels, assets/trucks).
+// Checked reading of the game's JSON data files (levels, trucks, farm, menus, ad settings).
 //
-// A file is read through Nodes: a Node is one place in the document with its path
+// A file is read through nodes: a DataNode is one place in the document with its path
 // ("routes[1].points[3]"). Every read names its limits and a fallback; anything missing, of the
 // wrong kind or out of range is one error line "<file>: <path>: <what is wrong>" and the
-// fallback is used, so a broken file costs error lines and the scene is built as far as it can.
-// A file that is missing or is not JSON at all is one error line and an empty document.
+// fallback is used, so a broken file costs error lines and the caller goes on as far as it can.
+// A file that cannot be read or is not JSON at all (a directory, a number past the double
+// range, an unterminated comment) is one error line "<file>: <line>:<column>: <what>" and an
+// empty document, so every read then takes its fallback. Error lines are cut to a readable
+// length, and a file reports at most a few dozen of them.
 //
 //   DataReader r("levels/milk_3.json");
 //   r.load(scenes::assetPath("levels/milk_3.json"));
-//   Node bay = r.root()["bays"][0];
+//   DataNode bay = r.root()["bays"][0];
 //   glm::vec3 at = bay["at"].vec3({0, 0, 0});
 //   float yaw = bay["yaw"].numberOr(0.0f, -360.0f, 360.0f);  // optional: silent fallback
 //
@@ -26,25 +29,31 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
-namespace scenes::gp {
+namespace eng {
 
 class DataReader;
 
-class Node {
+class DataNode {
  public:
-  Node(DataReader& reader, const nlohmann::json* value, std::string path);
+  DataNode(DataReader& reader, const nlohmann::json* value, std::string path);
 
   const std::string& path() const { return path_; }
   bool present() const { return value_ && !value_->is_null(); }
   bool isArray() const { return value_ && value_->is_array(); }
   bool isObject() const { return value_ && value_->is_object(); }
+  bool isText() const { return value_ && value_->is_string(); }
+  bool isNumber() const { return value_ && value_->is_number(); }
+  bool isBoolean() const { return value_ && value_->is_boolean(); }
+  bool isWhole() const { return value_ && value_->is_number_integer(); }
   // Array length; 0 for anything else.
   size_t size() const;
+  // An object's member names, sorted as the document keeps them; none for anything else.
+  std::vector<std::string> keys() const;
 
   // A member of an object or an element of an array. Reading a member of something that is
   // not an object gives an absent node (the read of the member then reports it).
-  Node operator[](std::string_view key) const;
-  Node operator[](size_t index) const;
+  DataNode operator[](std::string_view key) const;
+  DataNode operator[](size_t index) const;
 
   // Required reads: absent or wrong is an error line and `fallback`.
   float number(float fallback, float min = -std::numeric_limits<float>::max(),
@@ -63,6 +72,10 @@ class Node {
                  float max = std::numeric_limits<float>::max()) const;
   int integerOr(int fallback, int min = std::numeric_limits<int>::min(),
                 int max = std::numeric_limits<int>::max()) const;
+  // Full double precision, for the few fields that are not scene geometry (seconds, tonnes).
+  double realOr(double fallback, double min, double max) const;
+  // Whole numbers wider than int (seeds, identifiers).
+  long long wholeOr(long long fallback, long long min, long long max) const;
   bool booleanOr(bool fallback) const;
   std::string textOr(const std::string& fallback) const;
   glm::vec2 vec2Or(glm::vec2 fallback) const;
@@ -91,25 +104,41 @@ class Node {
 
 class DataReader {
  public:
+  // Longest error line, and most error lines one file reports (the rest are counted).
+  static constexpr size_t kMaxLineLength = 300;
+  static constexpr int kMaxErrorLines = 40;
+  // Data files are kilobytes; anything far larger is not one of them.
+  static constexpr size_t kMaxFileBytes = 16u << 20;
+
   // `file` is how the error lines name the file, e.g. "levels/milk_3.json".
   explicit DataReader(std::string file);
 
-  // Reads and parses the file; false (one error line) when it is missing or not JSON.
+  // Reads and parses the file; false (one error line) when it is missing, not a regular
+  // file, too large or not JSON.
   bool load(const std::string& fullPath);
   // The same from text already in memory (tests, generated data).
   bool parse(std::string_view text);
+  // Takes an already parsed document; `at` is its path inside a larger file (a scenario's
+  // "ads"), put before every path of the error lines.
+  void adopt(nlohmann::json doc, std::string at = "");
 
-  Node root();
+  DataNode root();
   bool loaded() const { return loaded_; }
   const std::string& file() const { return file_; }
   int errorCount() const { return errors_; }
   void error(const std::string& path, const std::string& what);
+  // Ends the file's report: one line counting the error lines that were not shown.
+  ~DataReader();
+
+  DataReader(const DataReader&) = delete;
+  DataReader& operator=(const DataReader&) = delete;
 
  private:
   std::string file_;
+  std::string rootPath_;
   nlohmann::json doc_;
   bool loaded_ = false;
   int errors_ = 0;
 };
 
-}  // namespace scenes::gp
+}  // namespace eng
