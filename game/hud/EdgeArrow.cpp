@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/hud/RouteGuide.h"
 
@@ -47,23 +48,46 @@ void EdgeArrow::LateUpdate() {
   if (inView(*cam, target, size.x / std::max(size.y, 1.0f))) return hide();
 
   const glm::vec3 from = who->transform().position();
-  bearing_ = guide::bearingDegrees(from, cam->transform().forward(), target);
-  distance_ = guide::flatDistance(from, target);
+  point(guide::bearingDegrees(from, cam->transform().forward(), target),
+        guide::flatDistance(from, target));
+}
+
+eng::UIRectArea EdgeArrow::frame() const {
+  eng::UIRectArea r;
+  if (auto rt = gameObject().GetComponent<eng::RectTransform>())
+    r = rt->rect();
+  else if (auto c = canvas.lock())
+    r = {{0.0f, 0.0f}, c->size()};
+  r.min += glm::vec2(inset.x, inset.y);
+  r.max = glm::max(r.max - glm::vec2(inset.z, inset.w), r.min + glm::vec2(2.0f));
+  return r;
+}
+
+void EdgeArrow::point(float bearingDeg, float metres) {
+  bearing_ = bearingDeg;
+  distance_ = metres;
   guiding_ = true;
   auto p = pointer.lock();
-  if (!p) return;
+  if (!p) {
+    if (!reported_) eng::Log::error("EdgeArrow on '" + gameObject().path() + "' has no pointer");
+    reported_ = true;
+    return;
+  }
   if (!p->activeSelf()) p->SetActive(true);
 
   // Along the bearing from the frame's middle out to its ellipse: ahead is up.
   const float rad = glm::radians(bearing_);
   const float s = std::sin(rad), co = std::cos(rad);
   const glm::vec2 dir{s, -co};
-  const glm::vec2 lo{inset.x, inset.y}, hi{size.x - inset.z, size.y - inset.w};
-  const glm::vec2 mid = (lo + hi) * 0.5f, half = glm::max((hi - lo) * 0.5f, glm::vec2(1.0f));
+  const eng::UIRectArea f = frame();
+  const glm::vec2 mid = f.center(), half = glm::max(f.size() * 0.5f, glm::vec2(1.0f));
   const float reach = 1.0f / glm::length(dir / half);
   if (auto rt = p->GetComponent<eng::RectTransform>()) {
+    // From the corner of the pointer's parent, which need not be the canvas.
+    auto parentRt = p->parent() ? p->parent()->GetComponent<eng::RectTransform>() : nullptr;
+    const glm::vec2 origin = parentRt ? parentRt->rect().min : glm::vec2(0.0f);
     rt->setAnchors({0, 0}, {0, 0});
-    rt->anchoredPosition = mid + dir * reach;
+    rt->anchoredPosition = mid + dir * reach - origin;
   }
   if (auto a = arrow.lock()) {
     a->clear();

@@ -17,13 +17,16 @@ namespace game {
 class EdgeArrow : public eng::Behaviour {
  public:
   eng::Ref<eng::Canvas> canvas;
-  eng::Ref<eng::GameObject> pointer;  // shown while guiding: the arrow and its distance
+  eng::Ref<eng::GameObject> pointer;  // a child, shown while guiding: the arrow and its distance
   eng::Ref<VectorShapes> arrow;
   eng::Ref<eng::Text> distanceText;
   // The pointer's centre runs on the ellipse inscribed in this frame, given by how far in it
-  // lies from the canvas's sides (left, top, right, bottom): the ellipse keeps it out of the
-  // corners, where the controls, the banners and the small map are.
-  glm::vec4 inset{430.0f, 310.0f, 430.0f, 270.0f};
+  // lies from the sides (left, top, right, bottom) of this object's rect, the part of the
+  // screen the banners leave free: the ellipse keeps it out of the corners, where the
+  // controls and the small map are, and off the notice strip.
+  glm::vec4 inset{100.0f, 180.0f, 400.0f, 520.0f};
+  // The frame in canvas units, as it is now.
+  eng::UIRectArea frame() const;
 
   // What it shows, for tests and tools.
   bool guiding() const { return guiding_; }
@@ -31,11 +34,14 @@ class EdgeArrow : public eng::Behaviour {
   float distance() const { return distance_; }  // metres
 
   void LateUpdate() override;
+  // Shows the pointer turned to `bearingDeg` on the frame's ellipse with `metres` beneath.
+  void point(float bearingDeg, float metres);
 
  private:
   void hide();
   bool guiding_ = false;
   float bearing_ = 0.0f, distance_ = 0.0f;
+  bool reported_ = false;  // a missing pointer is told once, not every frame
 };
 
 }  // namespace game

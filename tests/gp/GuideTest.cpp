@@ -11,7 +11,9 @@
 
 #include "GpFixture.h"
 #include "adsdk/AdLayout.h"
+#include "adsdk/Sandbox.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -20,6 +22,7 @@
 #include "game/hud/EdgeArrow.h"
 #include "game/hud/Minimap.h"
 #include "game/state/PrefsKeys.h"
+#include "scenes/LayoutSafeArea.h"
 #include "vehicle/ControlScheme.h"
 
 namespace gptest {
@@ -35,11 +38,49 @@ float apart(float a, float b) {
 // Clockwise from "ahead" (screen up), for a point in y-down UI units.
 float screenAngle(glm::vec2 v) { return glm::degrees(std::atan2(v.x, -v.y)); }
 
+// The first object called `name` under `root`, wherever the layout puts it.
+GO named(const GO& root, const std::string& name) {
+  GO found;
+  if (root)
+    root->forEachInTree([&](eng::GameObject& g) {
+      if (!found && g.name() == name) found = g.shared_from_this();
+    });
+  return found;
+}
+
+bool overlap(const eng::UIRectArea& a, const eng::UIRectArea& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Phone and tablet shapes, in pixels of a landscape screen.
+struct Shape {
+  const char* name;
+  glm::vec2 pixels;
+};
+constexpr Shape kShapes[] = {{"16:9", {1920, 1080}},
+                             {"19.5:9", {2340, 1080}},
+                             {"20:9", {2400, 1080}},
+                             {"4:3", {1440, 1080}}};
+
 class Guide : public GpTest {
  protected:
+  // The screen the ads and the UI see, with the HUD's zones laid out on it.
+  void useShape(const Shape& shape) {
+    adsdk::Sandbox::instance().setScreen({static_cast<int>(shape.pixels.x),
+                                          static_cast<int>(shape.pixels.y),
+                                          shape.pixels.y / 400.0f});
+    eng::UIScreen::setWindowSize(shape.pixels);
+    for (auto& a : parts.hud.canvas->GetComponentsInChildren<scenes::layout::SafeArea>(true))
+      a->apply();
+  }
+  static void restoreShape() {
+    adsdk::Sandbox::instance().setScreen(adsdk::ScreenMetrics{});
+    eng::UIScreen::setWindowSize({0, 0});
+  }
+  GO hudObject(const std::string& name) const { return named(parts.hud.canvas, name); }
   template <class T>
-  std::shared_ptr<T> widget(const std::string& path) {
-    GO go = parts.hud.canvas->findChild(path);
+  std::shared_ptr<T> widget(const std::string& name) {
+    GO go = hudObject(name);
     return go ? go->template GetComponent<T>() : nullptr;
   }
 
@@ -101,14 +142,12 @@ class Guide : public GpTest {
     ASSERT_TRUE(arrow->guiding()) << where << ": the marker behind the carrier is off screen";
     EXPECT_LE(apart(arrow->bearing(), trueBearing), 5.0f) << where;
     EXPECT_NEAR(arrow->distance(), trueDistance, 1.0f) << where;
-    GO pointer = parts.hud.canvas->findChild("EdgeArrow/Pointer");
+    GO pointer = hudObject("Pointer");
     ASSERT_TRUE(active(pointer));
     const std::string text = pointer->findChild("Distance")->GetComponent<eng::Text>()->text;
     EXPECT_NEAR(std::stof(text), trueDistance, 1.0f) << where << ": shows \"" << text << "\"";
     // On the screen the pointer stands off the middle in the direction it points.
-    const glm::vec2 canvasSize = parts.hud.canvas->GetComponent<eng::Canvas>()->size();
-    const glm::vec4 in = arrow->inset;
-    const glm::vec2 frameMid = (glm::vec2(in.x, in.y) + canvasSize - glm::vec2(in.z, in.w)) * 0.5f;
+    const glm::vec2 frameMid = arrow->frame().center();
     const glm::vec2 off = pointer->GetComponent<eng::RectTransform>()->rect().center() - frameMid;
     EXPECT_LE(apart(screenAngle(off), trueBearing), 5.0f) << where;
 
@@ -119,8 +158,10 @@ class Guide : public GpTest {
     const float fromHeading =
         glm::degrees(std::atan2(d.x * f.z - d.z * f.x, d.x * f.x + d.z * f.z));
     EXPECT_LE(apart(screenAngle(map->nextAt()), fromHeading), 5.0f) << where;
-    EXPECT_LE(std::abs(map->nextAt().x), 160.0f);
-    EXPECT_LE(std::abs(map->nextAt().y), 160.0f);
+    const glm::vec2 half =
+        map->gameObject().GetComponent<eng::RectTransform>()->rect().size() * 0.5f;
+    EXPECT_LE(std::abs(map->nextAt().x), half.x);
+    EXPECT_LE(std::abs(map->nextAt().y), half.y);
   }
 
   // The level's final bay, after which the map has no markers left to show.
@@ -192,20 +233,20 @@ TEST_F(Guide, ArrowHidesWhileTheMarkerIsInView) {
   put(truck, pos(marker) + back * 20.0f, glm::degrees(std::atan2(-back.x, -back.z)));
   run(1.5);
   EXPECT_FALSE(widget<game::EdgeArrow>("EdgeArrow")->guiding());
-  EXPECT_FALSE(active(parts.hud.canvas->findChild("EdgeArrow/Pointer")));
+  EXPECT_FALSE(active(hudObject("Pointer")));
   EXPECT_TRUE(widget<game::Minimap>("Minimap")->showsNext());
 }
 
 TEST_F(Guide, SpeedometerShowsTheTrucksSpeedWhileDriving) {
   start(1, 2);
   run(0.2);
-  GO dial = parts.hud.canvas->findChild("Speedometer/Dial");
+  GO dial = hudObject("Dial");
   EXPECT_FALSE(active(dial)) << "on foot there is nothing to show";
   start(1, 1);
   parts.trucks[0].root->GetComponent<eng::Rigidbody>()->setVelocity(
       parts.trucks[0].root->transform().forward() * 10.0f);  // 36 km/h
   run(0.04);
-  dial = parts.hud.canvas->findChild("Speedometer/Dial");
+  dial = hudObject("Dial");
   ASSERT_TRUE(active(dial));
   const float kmh = std::abs(parts.trucks[0].controller->speed());
   EXPECT_GT(kmh, 20.0f);
@@ -219,7 +260,8 @@ TEST_F(Guide, PauseSwitchesActAsTheMenus) {
   run(0.2);
   auto& hud = *parts.hud.hud;
   ASSERT_TRUE(eng::clickButton("Pause_Button"));
-  GO card = hud.game_pause_Panel->findChild("Card");
+  GO card = named(hud.game_pause_Panel.lock(), "Card");
+  ASSERT_TRUE(card);
   GO soundOff = card->findChild("soundOFFBtn"), musicOff = card->findChild("musicOFFBtn");
   EXPECT_TRUE(active(soundOff));  // sound is on: its "off" control shows
   EXPECT_TRUE(active(musicOff));
@@ -258,7 +300,8 @@ TEST_F(Guide, PauseSwitchesActAsTheMenus) {
 TEST_F(Guide, PauseMarksTheSteeringSchemeInUse) {
   start(1, 1);
   run(0.2);
-  GO card = parts.hud.hud->game_pause_Panel->findChild("Card");
+  GO card = named(parts.hud.hud->game_pause_Panel.lock(), "Card");
+  ASSERT_TRUE(card);
   struct Case {
     const char* button;
     const char* mark;
@@ -281,10 +324,11 @@ TEST_F(Guide, TappingTheMapPausesAndOpensTheFullMap) {
   ASSERT_TRUE(eng::clickButton("Minimap"));
   EXPECT_TRUE(active(parts.hud.hud->game_pause_Panel.lock()));
   EXPECT_EQ(eng::Time::timeScale(), 0.0);
-  GO full = parts.hud.hud->game_pause_Panel->findChild("Card/FullMap");
+  GO full = named(parts.hud.hud->game_pause_Panel.lock(), "FullMap");
   ASSERT_TRUE(active(full));
   run(0.04);
-  auto map = full->findChild("FullMapView")->GetComponent<game::Minimap>();
+  auto map = widget<game::Minimap>("FullMapView");
+  ASSERT_TRUE(map);
   EXPECT_TRUE(map->showsNext());
   ASSERT_TRUE(eng::clickButton("FullMapBack"));
   EXPECT_FALSE(active(full));
@@ -295,66 +339,122 @@ TEST_F(Guide, TappingTheMapPausesAndOpensTheFullMap) {
   EXPECT_EQ(eng::Time::timeScale(), 1.0);
 }
 
-// The speedometer and the small map keep out of the top banner, the rectangle banner's
-// corner, the driving and walking controls and the top-left HUD on every phone shape.
-TEST_F(Guide, SpeedometerAndMapStandClearOfBannersAndControls) {
+// A pause panel without its full map still pauses on a tap of the small map, and says what
+// is missing instead of failing silently.
+TEST_F(Guide, TappingTheMapWithoutAFullMapPausesAndSaysSo) {
+  start(1, 1);
+  run(0.2);
+  GO full = named(parts.hud.hud->game_pause_Panel.lock(), "FullMap");
+  ASSERT_TRUE(full);
+  full->Destroy();
+  run(0.04);
+  eng::Log::clear();
+  ASSERT_TRUE(eng::clickButton("Minimap"));
+  EXPECT_TRUE(active(parts.hud.hud->game_pause_Panel.lock()));
+  EXPECT_EQ(eng::Time::timeScale(), 0.0);
+  const std::vector<std::string> expected = {"Minimap: no FullMap on 'DriveCanvas/PausePanel'"};
+  EXPECT_EQ(errors(), expected);
+}
+
+// The speedometer, the small map and the edge arrow at every bearing keep out of both banner
+// slots, off each other and off the driving and walking controls, the top-left HUD and the
+// notice strip, on the screen, at every phone and tablet shape. (The layout test checks every
+// control and text against the banners; this adds the guide's whole rects and the controls.)
+TEST_F(Guide, SpeedometerMapAndArrowStandClearOfBannersAndControls) {
   start(1, 1);
   run(0.1);
-  struct Shape {
-    const char* name;
-    glm::vec2 pixels;
+  auto rectOf = [&](const std::string& name) {
+    GO go = hudObject(name);
+    EXPECT_TRUE(go) << name;
+    auto rt = go ? go->GetComponent<eng::RectTransform>() : nullptr;
+    return rt ? rt->rect() : eng::UIRectArea{};
   };
-  const Shape shapes[] = {{"16:9", {1920, 1080}},
-                          {"19.5:9", {2340, 1080}},
-                          {"20:9", {2400, 1080}},
-                          {"4:3", {1440, 1080}}};
-  auto overlap = [](const eng::UIRectArea& a, const eng::UIRectArea& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-  };
-  auto rectOf = [&](const std::string& path) {
-    GO go = parts.hud.canvas->findChild(path);
-    EXPECT_TRUE(go) << path;
-    return go ? go->GetComponent<eng::RectTransform>()->rect() : eng::UIRectArea{};
-  };
-  const char* ours[] = {"Speedometer/Dial", "Minimap"};
-  const char* theirs[] = {"VehicleControls/SteerLeft",
-                          "VehicleControls/SteerRight",
-                          "VehicleControls/Gas",
-                          "VehicleControls/Brake",
-                          "VehicleControls/Handbrake",
-                          "VehicleControls/SteeringWheel",
-                          "Joystick",
-                          "Pause_Button",
-                          "LevelBadge",
-                          "CoinPill",
-                          "TimerPill",
-                          "MilkHud",
-                          "NotifyImg"};
-  for (const Shape& shape : shapes) {
-    eng::UIScreen::setWindowSize(shape.pixels);
-    const eng::CanvasScaler scaler = parts.hud.canvas->GetComponent<eng::Canvas>()->scaler();
-    adsdk::ScreenMetrics screen{static_cast<int>(shape.pixels.x), static_cast<int>(shape.pixels.y),
-                                shape.pixels.y / 400.0f};
-    auto banner = [&](const adsdk::AdSize& size, adsdk::AdPosition at) {
-      const adsdk::Rect r = adsdk::placeBanner(size, at, screen);
-      return eng::UIRectArea{scaler.toCanvas({r.x, r.y}),
-                             scaler.toCanvas({r.x + r.width, r.y + r.height})};
-    };
-    const eng::UIRectArea top = banner(adsdk::AdSize::banner(), adsdk::AdPosition::TopRight);
-    const eng::UIRectArea mrec =
-        banner(adsdk::AdSize::mediumRectangle(), adsdk::AdPosition::BottomLeft);
-    const glm::vec2 canvas = scaler.canvasSize();
-    for (const char* o : ours) {
-      const eng::UIRectArea r = rectOf(o);
+  const char* theirs[] = {"SteerLeft",     "SteerRight", "Gas",          "Brake",      "Handbrake",
+                          "SteeringWheel", "Joystick",   "Pause_Button", "LevelBadge", "CoinPill",
+                          "TimerPill",     "MilkHud",    "NotifyImg"};
+  auto arrow = widget<game::EdgeArrow>("EdgeArrow");
+  ASSERT_TRUE(arrow);
+  for (const Shape& shape : kShapes) {
+    useShape(shape);
+    const glm::vec2 canvas = parts.hud.canvas->GetComponent<eng::Canvas>()->size();
+    const auto slots = scenes::layout::adSlots();
+    auto check = [&](const std::string& what, const eng::UIRectArea& r,
+                     const std::vector<std::string>& others) {
       EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= canvas.x && r.max.y <= canvas.y)
-          << o << " leaves the screen at " << shape.name;
-      EXPECT_FALSE(overlap(r, top)) << o << " under the top banner at " << shape.name;
-      EXPECT_FALSE(overlap(r, mrec)) << o << " under the rectangle banner at " << shape.name;
+          << what << " leaves the screen at " << shape.name;
+      for (const auto& slot : slots)
+        EXPECT_FALSE(overlap(r, slot.rect))
+            << what << " under the " << slot.name << " at " << shape.name;
       for (const char* t : theirs)
-        EXPECT_FALSE(overlap(r, rectOf(t))) << o << " over " << t << " at " << shape.name;
+        EXPECT_FALSE(overlap(r, rectOf(t))) << what << " over " << t << " at " << shape.name;
+      for (const auto& o : others)
+        EXPECT_FALSE(overlap(r, rectOf(o))) << what << " over " << o << " at " << shape.name;
+    };
+    // The mode's own parts, which the edge arrow may pass under, are never hidden by the
+    // speedometer or the small map.
+    check("Dial", rectOf("Dial"), {"Minimap", "AnimalTag", "ParkingSlider", "ParkingLabel"});
+    check("Minimap", rectOf("Minimap"), {"AnimalTag", "ParkingSlider", "ParkingLabel"});
+    for (int deg = -180; deg < 180; deg += 5) {
+      arrow->point(static_cast<float>(deg), 999.0f);
+      const std::string at = "Pointer at " + std::to_string(deg) + " degrees";
+      check(at, rectOf("Pointer"), {"Dial", "Minimap"});
+      check(at + ", its distance", rectOf("Distance"), {"Dial", "Minimap"});
     }
   }
-  eng::UIScreen::setWindowSize({0, 0});
+  restoreShape();
+}
+
+// On the pause card every control lies inside the card and off the others (each "off"
+// switch lies over its "on" one by design); the full map covers the card and its ribbon and
+// stays inside the part of the screen the banners leave free, with its controls on it.
+TEST_F(Guide, PauseCardAndFullMapFitTheLayoutAtEveryShape) {
+  start(1, 1);
+  run(0.1);
+  GO pause = parts.hud.hud->game_pause_Panel.lock();
+  GO card = named(pause, "Card"), full = named(pause, "FullMap");
+  ASSERT_TRUE(card && full);
+  auto controlsOn = [](const GO& root) {
+    std::vector<GO> out;
+    root->forEachInTree([&](eng::GameObject& g) {
+      if (g.GetComponent<eng::Button>()) out.push_back(g.shared_from_this());
+    });
+    return out;
+  };
+  const std::vector<GO> onCard = controlsOn(card), onMap = controlsOn(full);
+  ASSERT_GE(onCard.size(), 11u);  // three schemes, resume, restart, menu, four switches, map
+  ASSERT_GE(onMap.size(), 1u);
+  auto rectOf = [](const GO& go) { return go->GetComponent<eng::RectTransform>()->rect(); };
+  auto inside = [](const eng::UIRectArea& in, const eng::UIRectArea& out) {
+    return in.min.x >= out.min.x && in.min.y >= out.min.y && in.max.x <= out.max.x &&
+           in.max.y <= out.max.y;
+  };
+  auto pair = [](const GO& a, const GO& b) {
+    const std::string n = a->name() + "+" + b->name();
+    return n == "soundONBtn+soundOFFBtn" || n == "musicONBtn+musicOFFBtn";
+  };
+  for (const Shape& shape : kShapes) {
+    useShape(shape);
+    const eng::UIRectArea cardRect = rectOf(card);
+    for (size_t i = 0; i < onCard.size(); ++i) {
+      EXPECT_TRUE(inside(rectOf(onCard[i]), cardRect))
+          << onCard[i]->name() << " leaves the card at " << shape.name;
+      for (size_t j = i + 1; j < onCard.size(); ++j)
+        if (!pair(onCard[i], onCard[j])) {
+          EXPECT_FALSE(overlap(rectOf(onCard[i]), rectOf(onCard[j])))
+              << onCard[i]->name() << " over " << onCard[j]->name() << " at " << shape.name;
+        }
+    }
+    const eng::UIRectArea mapRect = rectOf(full);
+    const eng::UIRectArea zone = scenes::layout::safeZone(scenes::layout::Zone::Content,
+                                                          adsdk::Sandbox::instance().screen());
+    EXPECT_TRUE(inside(mapRect, zone)) << "the full map leaves the free zone at " << shape.name;
+    EXPECT_TRUE(inside(cardRect, mapRect)) << shape.name;
+    EXPECT_TRUE(inside(rectOf(card->findChild("Ribbon")), mapRect)) << shape.name;
+    for (const GO& c : onMap)
+      EXPECT_TRUE(inside(rectOf(c), mapRect))
+          << c->name() << " leaves the full map at " << shape.name;
+  }
+  restoreShape();
 }
 
 }  // namespace gptest

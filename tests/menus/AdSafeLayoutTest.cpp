@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "adsdk/Sandbox.h"
 #include "engine/ui/TouchDragInput.h"
 #include "engine/ui/UIRaycast.h"
+#include "game/hud/EdgeArrow.h"
 #include "scenes/LayoutSafeArea.h"
 #include "scenes/gp/hud/DriveCanvas.h"
 #include "scenes/menus/MenuWidgets.h"
@@ -69,12 +71,16 @@ const std::vector<State>& states() {
        {"loading_img", "LoadingTapToContinue"},
        {"loadingImg"}},
       {"level, walking", kHud, {"Joystick", "MilkHud", "NotifyImg"}, {}},
-      {"level, driving", kHud, {"VehicleControls", "MilkHud"}, {"Joystick"}},
+      {"level, driving", kHud, {"VehicleControls", "MilkHud", "Dial"}, {"Joystick"}},
       {"level, wheel steering",
        kHud,
-       {"VehicleControls", "SteeringWheel"},
+       {"VehicleControls", "SteeringWheel", "Dial"},
        {"Joystick", "SteerLeft", "SteerRight"}},
-      {"level, animal bay", kHud, {"VehicleControls", "AnimalHud", "ParkingSlider"}, {"Joystick"}},
+      {"level, animal bay",
+       kHud,
+       {"VehicleControls", "AnimalHud", "ParkingSlider", "Dial"},
+       {"Joystick"}},
+      {"pause panel, full map", kHud, {"PausePanel", "FullMap"}, {}},
       {"pause panel", kHud, {"PausePanel"}, {}},
       {"complete panel", kHud, {"CompletePanel", "Next_Button"}, {}},
       {"failure panel", kHud, {"FailPanel"}, {}},
@@ -225,6 +231,31 @@ TEST_F(AdSafeLayoutTest, NoControlOrTextMeetsABannerOnAnyScreenAtAnyShape) {
       std::ostringstream lines;
       for (const auto& f : faults(shape)) lines << "\n  " << f;
       EXPECT_TRUE(lines.str().empty()) << st.name << " at " << shape.name << ":" << lines.str();
+    }
+  }
+}
+
+// The edge arrow moves round the screen: wherever it points, its distance stays clear.
+TEST_F(AdSafeLayoutTest, EdgeArrowStaysClearAtEveryBearingAndShape) {
+  auto it = std::find_if(states().begin(), states().end(),
+                         [](const State& st) { return std::string(st.name) == "level, driving"; });
+  ASSERT_NE(it, states().end());
+  const State& driving = *it;
+  for (const Shape& shape : kShapes) {
+    useShape(shape);
+    ASSERT_TRUE(enter(driving));
+    auto holder = findAnywhere(rt.scenes().activeScene(), "EdgeArrow");
+    auto arrow = holder ? holder->GetComponent<game::EdgeArrow>() : nullptr;
+    ASSERT_TRUE(arrow);
+    for (int deg = -180; deg < 180; deg += 5) {
+      arrow->point(static_cast<float>(deg), 999.0f);
+      const auto elements = reachable({&rt.scenes().activeScene()});
+      EXPECT_TRUE(std::any_of(elements.begin(), elements.end(), [](const Element& e) {
+        return e.what.find("/Pointer/Distance'") != std::string::npos;
+      })) << "the distance is not among what the player sees";
+      std::ostringstream lines;
+      for (const auto& f : faults(shape)) lines << "\n  " << f;
+      EXPECT_TRUE(lines.str().empty()) << deg << " degrees at " << shape.name << ":" << lines.str();
     }
   }
 }

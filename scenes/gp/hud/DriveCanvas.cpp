@@ -38,16 +38,17 @@ std::shared_ptr<eng::AudioSource> sound(eng::GameObject& parent, const std::stri
 // A full-screen result or pause panel: a dimmed layer that keeps taps off the level, a card
 // with a ribbon title in the part of the screen the banners leave free.
 GO resultPanel(eng::GameObject& canvas, const std::string& name, const std::string& title,
-               glm::vec4 ribbon, GO& card) {
+               glm::vec4 ribbon, GO& card, glm::vec2 cardSize = {790, 760}) {
   GO layer = fill(canvas, name, false);
   auto dim = layer->AddComponent<eng::Image>();
   dim->color = colour::dim;
   dim->cornerRadius = 0.0f;
   dim->raycastTarget = true;
   GO safe = safeArea(*layer, "Safe", Zone::Content);
-  card = panel(*safe, "Card", {{0, 0}, {790, 760}}, colour::cream, 48.0f, true);
-  panel(*card, "Ribbon", {{0, -340}, {700, 130}}, ribbon, 40.0f);
-  label(*card, "Title", title, {{0, -340}, {680, 120}}, 62.0f);
+  card = panel(*safe, "Card", {{0, 0}, cardSize}, colour::cream, 48.0f, true);
+  const float ribbonY = 40.0f - cardSize.y * 0.5f;
+  panel(*card, "Ribbon", {{0, ribbonY}, {700, 130}}, ribbon, 40.0f);
+  label(*card, "Title", title, {{0, ribbonY}, {680, 120}}, 62.0f);
   return layer;
 }
 
@@ -166,6 +167,13 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
   p.timer = timerHolder->AddComponent<game::TimeManagment>();
   p.timer->Timetext = timerText->gameObject().shared_from_this();
 
+  // Guidance while playing, under the mode's own HUD (the edge arrow may pass under the
+  // parking bar), the notices and every panel.
+  buildSpeedometer(c);
+  GO guideZone = safeArea(c, "GuideSafe", Zone::Content);
+  buildEdgeArrow(c, *guideZone);
+  const auto farmPlan = buildMinimap(*guideZone, p.hud);
+
   // What each mode shows besides: its name, and in Animal mode the parking bar.
   GO milk = rect(c, "MilkHud", {{290, 290}, {220, 70}, anchor::topLeft}, false);
   h.MilkMode = milk;
@@ -187,11 +195,6 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
   p.parkingSlider->interactable = false;
   label(*parking, "ParkingLabel", "HOLD THE TRUCK IN THE BAY", {{0, -50}, {700, 50}}, 34.0f);
 
-  // Guidance while playing, under the notices and every panel.
-  buildSpeedometer(c);
-  buildEdgeArrow(c);
-  const auto farmPlan = buildMinimap(c, p.hud);
-
   // The notice strip, typed in by the level's rules, at the top of the part of the screen
   // the banners leave free.
   GO noticeZone = safeArea(c, "NoticeSafe", Zone::Content);
@@ -208,26 +211,28 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
   blackImage->raycastTarget = true;
   h.blackImage = black;
 
-  // Pause: resume, the three steering schemes, restart and the way out.
+  // Pause: resume, the three steering schemes, restart and the way out, and under them the
+  // sound and music switches with the full map's button; taller than the other cards for
+  // that row, which still fits the content zone at every shape.
   GO card;
-  GO pause = resultPanel(c, "PausePanel", "PAUSED", colour::blue, card);
+  GO pause = resultPanel(c, "PausePanel", "PAUSED", colour::blue, card, {790, 840});
   h.game_pause_Panel = pause;
-  label(*card, "SchemeLabel", "STEERING", {{0, -200}, {600, 60}}, 40.0f, colour::dark);
-  button(*card, "Tile", {{-250, -100}, {230, 120}}, {"TILT", "", colour::purple, 46.0f},
+  label(*card, "SchemeLabel", "STEERING", {{0, -265}, {600, 60}}, 40.0f, colour::dark);
+  button(*card, "Tile", {{-250, -165}, {230, 120}}, {"TILT", "", colour::purple, 46.0f},
          call(p.hud, &game::UIControler::Tile));
-  button(*card, "Steering", {{0, -100}, {230, 120}}, {"WHEEL", "", colour::purple, 46.0f},
+  button(*card, "Steering", {{0, -165}, {230, 120}}, {"WHEEL", "", colour::purple, 46.0f},
          call(p.hud, &game::UIControler::Steering));
-  button(*card, "Arrow", {{250, -100}, {230, 120}}, {"ARROWS", "", colour::purple, 46.0f},
+  button(*card, "Arrow", {{250, -165}, {230, 120}}, {"ARROWS", "", colour::purple, 46.0f},
          call(p.hud, &game::UIControler::Arrow));
-  button(*card, "Resume_Button", {{0, 60}, {560, 130}}, {"RESUME", "play", colour::green, 56.0f},
+  button(*card, "Resume_Button", {{0, -10}, {560, 130}}, {"RESUME", "play", colour::green, 56.0f},
          call(p.hud, &game::UIControler::Resume_Button));
-  button(*card, "Restart_Button", {{-150, 220}, {280, 120}},
+  button(*card, "Restart_Button", {{-150, 140}, {280, 120}},
          {"RESTART", "restart", colour::orange, 40.0f},
          call(p.hud, &game::UIControler::Restart_Button));
-  button(*card, "Back_To_Mainmenu", {{150, 220}, {280, 120}}, {"MENU", "home", colour::red, 40.0f},
+  button(*card, "Back_To_Mainmenu", {{150, 140}, {280, 120}}, {"MENU", "home", colour::red, 40.0f},
          call(p.hud, &game::UIControler::Back_To_Mainmenu));
   buildPauseExtras(*card);
-  buildFullMap(*card, farmPlan);
+  buildFullMap(*card->parent(), *card, farmPlan);
 
   // Level complete: stars with their sounds, time and coins, the double reward, next, restart
   // and menu. The next button shows when the coin count has finished.

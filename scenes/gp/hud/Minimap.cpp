@@ -4,6 +4,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/Log.h"
 #include "scenes/BuildList.h"
 #include "scenes/gp/hud/GuideHud.h"
 #include "scenes/gp/hud/HudWidgets.h"
@@ -56,10 +57,10 @@ std::shared_ptr<const game::MapGeometry> farmPlan(const FarmData& farm) {
 }  // namespace
 
 std::shared_ptr<const game::MapGeometry> buildMinimap(
-    eng::GameObject& canvas, const std::shared_ptr<game::UIControler>& hud) {
+    eng::GameObject& zone, const std::shared_ptr<game::UIControler>& hud) {
   auto plan = farmPlan(loadFarmData(assetPath("levels/farm.json"), "levels/farm.json"));
-  // A tap pauses the level as its pause button does and opens the full map on the pause card.
-  GO mini = panel(canvas, "Minimap", {{-200, 400}, {320, 320}, anchor::topRight},
+  // A tap pauses the level as its pause button does and opens the full map on the pause panel.
+  GO mini = panel(zone, "Minimap", {{-160, 373}, {280, 280}, anchor::topRight},
                   {0.42f, 0.74f, 0.30f, 0.9f}, 28.0f, true);
   auto map = mini->AddComponent<game::Minimap>();
   map->shapes = mini->AddComponent<game::VectorShapes>();
@@ -68,34 +69,49 @@ std::shared_ptr<const game::MapGeometry> buildMinimap(
   mini->AddComponent<eng::Button>()->addListener([hudRef] {
     auto h = hudRef.lock();
     auto pause = h ? h->game_pause_Panel.lock() : nullptr;
-    if (!pause) return;
+    if (!pause) {
+      eng::Log::error("Minimap: the level has no pause panel to open the full map on");
+      return;
+    }
     if (!pause->activeSelf()) h->Pause_Button();
-    if (auto full = pause->findChild("Card/FullMap")) full->SetActive(true);
+    // By name, wherever the panel's layout puts it.
+    GO full;
+    pause->forEachInTree([&](eng::GameObject& g) {
+      if (!full && g.name() == "FullMap") full = g.shared_from_this();
+    });
+    if (full)
+      full->SetActive(true);
+    else
+      eng::Log::error("Minimap: no FullMap on '" + pause->path() + "'");
   });
   return plan;
 }
 
-void buildFullMap(eng::GameObject& pauseCard, std::shared_ptr<const game::MapGeometry> plan) {
-  eng::Ref<eng::GameObject> card = pauseCard.shared_from_this();
-  button(pauseCard, "Map_Button", {{400, 60}, {150, 130}}, {"MAP", "", colour::blue, 44.0f},
-         [card] {
-           if (auto full = card ? card->findChild("FullMap") : nullptr) full->SetActive(true);
+void buildFullMap(eng::GameObject& pauseZone, eng::GameObject& pauseCard,
+                  std::shared_ptr<const game::MapGeometry> plan) {
+  // The whole zone, so it covers the card and its ribbon at every screen shape; its parts
+  // fit the smallest zone, about 790 x 900.
+  GO full = fill(pauseZone, "FullMap", false);
+  auto back = full->AddComponent<eng::Image>();
+  back->color = colour::cream;
+  back->cornerRadius = 48.0f;
+  back->raycastTarget = true;
+  eng::Ref<eng::GameObject> ref = full;
+  button(pauseCard, "Map_Button", {{0, 300}, {280, 120}}, {"MAP", "pin", colour::blue, 44.0f},
+         [ref] {
+           if (auto f = ref.lock()) f->SetActive(true);
          });
-  // Over the card's ribbon too.
-  GO full = panel(pauseCard, "FullMap", {{0, -12}, {980, 785}}, colour::cream, 48.0f, true, false);
-  GO view =
-      panel(*full, "FullMapView", {{-150, 12}, {660, 660}}, {0.42f, 0.74f, 0.30f, 1.0f}, 24.0f);
+  label(*full, "FullMapTitle", "FARM MAP", {{0, -385}, {400, 80}}, 52.0f, colour::dark);
+  GO view = panel(*full, "FullMapView", {{0, -30}, {600, 600}}, {0.42f, 0.74f, 0.30f, 1.0f}, 24.0f);
   auto map = view->AddComponent<game::Minimap>();
   map->shapes = view->AddComponent<game::VectorShapes>();
   map->geometry = std::move(plan);
   map->follow = false;
-  label(*full, "FullMapTitle", "FARM MAP", {{335, -250}, {260, 80}}, 48.0f, colour::dark);
-  icon(*full, "FullMapNextIcon", "pin", {{250, -120}, {60, 60}}, colour::yellow);
-  label(*full, "FullMapNext", "NEXT", {{360, -120}, {160, 60}}, 36.0f, colour::dark);
-  icon(*full, "FullMapTruckIcon", "truck", {{250, -30}, {60, 60}}, colour::blue);
-  label(*full, "FullMapYou", "YOU", {{360, -30}, {160, 60}}, 36.0f, colour::dark);
-  eng::Ref<eng::GameObject> ref = full;
-  button(*full, "FullMapBack", {{335, 250}, {260, 120}}, {"BACK", "back", colour::orange, 44.0f},
+  icon(*full, "FullMapNextIcon", "pin", {{-330, 355}, {60, 60}}, colour::yellow);
+  label(*full, "FullMapNext", "NEXT", {{-240, 355}, {120, 60}}, 36.0f, colour::dark);
+  icon(*full, "FullMapTruckIcon", "truck", {{-140, 355}, {60, 60}}, colour::blue);
+  label(*full, "FullMapYou", "YOU", {{-55, 355}, {110, 60}}, 36.0f, colour::dark);
+  button(*full, "FullMapBack", {{230, 355}, {260, 120}}, {"BACK", "back", colour::orange, 44.0f},
          [ref] {
            if (auto f = ref.lock()) f->SetActive(false);
          });

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/hud/PauseSoundSwitches.h"
 #include "game/hud/SchemeMark.h"
 #include "game/hud/VectorShapes.h"
@@ -14,6 +15,7 @@ namespace {
 GO markAround(eng::GameObject& card, const std::string& buttonName) {
   GO target = card.findChild(buttonName);
   auto rt = target ? target->GetComponent<eng::RectTransform>() : nullptr;
+  if (!rt) eng::Log::error("pause panel: no scheme button '" + buttonName + "' to mark");
   const glm::vec2 at = rt ? rt->anchoredPosition : glm::vec2(0.0f);
   const glm::vec2 size = (rt ? rt->sizeDelta : glm::vec2(260, 120)) + glm::vec2(28.0f);
   GO mark = rect(card, buttonName + "Mark", {at, size}, false);
@@ -33,7 +35,8 @@ void buildPauseExtras(eng::GameObject& pauseCard) {
   marks->wheelMark = markAround(pauseCard, "Steering");
   marks->arrowMark = markAround(pauseCard, "Arrow");
 
-  // The main menu's two switches, by the same names: each "off" control over its "on" one.
+  // The main menu's two switches, by the same names: each "off" control over its "on" one,
+  // in the row under the card's buttons, either side of the map button.
   auto switches = pauseCard.AddComponent<game::PauseSoundSwitches>();
   eng::Ref<game::PauseSoundSwitches> ref = switches;
   auto call = [ref](void (game::PauseSoundSwitches::*op)()) {
@@ -48,15 +51,15 @@ void buildPauseExtras(eng::GameObject& pauseCard) {
     void (game::PauseSoundSwitches::*turnOff)();
   };
   const Row rows[] = {
-      {"soundONBtn", "soundOFFBtn", "sound_off", "sound", -400,
+      {"soundONBtn", "soundOFFBtn", "sound_off", "sound", -250,
        &game::PauseSoundSwitches::SoundOnBtn, &game::PauseSoundSwitches::SoundOffBtn},
-      {"musicONBtn", "musicOFFBtn", "music_off", "music", 400,
+      {"musicONBtn", "musicOFFBtn", "music_off", "music", 250,
        &game::PauseSoundSwitches::MusicOnBtn, &game::PauseSoundSwitches::MusicOffBtn},
   };
   for (const Row& row : rows) {
-    button(pauseCard, row.onName, {{row.x, 220}, {130, 120}},
+    button(pauseCard, row.onName, {{row.x, 300}, {150, 120}},
            {"", row.onIcon, glm::vec4{0.6f, 0.6f, 0.62f, 1}}, call(row.turnOn));
-    auto off = button(pauseCard, row.offName, {{row.x, 220}, {130, 120}},
+    auto off = button(pauseCard, row.offName, {{row.x, 300}, {150, 120}},
                       {"", row.offIcon, colour::green}, call(row.turnOff));
     (row.x < 0 ? switches->soundOFFBtn : switches->musicOFFBtn) =
         off->gameObject().shared_from_this();

@@ -8,7 +8,9 @@ namespace scenes::gp {
 using namespace hudui;
 
 void buildSpeedometer(eng::GameObject& canvas) {
-  GO holder = rect(canvas, "Speedometer", {{-640, -110}, {300, 150}, anchor::bottomRight});
+  // Under the countdown in the top-left corner the banners leave free.
+  GO zone = safeArea(canvas, "SpeedSafe", Zone::Header);
+  GO holder = rect(*zone, "Speedometer", {{556, 236}, {300, 150}, anchor::topLeft});
   auto speedo = holder->AddComponent<game::Speedometer>();
   GO dial = panel(*holder, "Dial", {{0, 0}, {300, 150}}, colour::glass, 36.0f, false, false);
   speedo->dial = dial;
