@@ -69,6 +69,7 @@ class Reflector {
  public:
   template <class T>
   void field(std::string_view name, T& ref) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.get = [&ref]() -> Value { return toValue(ref); };
@@ -77,6 +78,7 @@ class Reflector {
   }
   template <class T>
   void field(std::string_view name, Ref<T>& ref) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.object = [&ref]() -> std::shared_ptr<Object> { return ref.lock(); };
@@ -84,6 +86,7 @@ class Reflector {
   }
   template <class T>
   void field(std::string_view name, std::vector<Ref<T>>& refs) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.count = [&refs] { return refs.size(); };
@@ -94,6 +97,7 @@ class Reflector {
   }
   template <class T>
   void field(std::string_view name, std::vector<T>& values) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.count = [&values] { return values.size(); };
@@ -105,6 +109,7 @@ class Reflector {
 
   void prop(std::string_view name, std::function<Value()> get,
             std::function<void(const Value&)> set = {}) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.get = std::move(get);
@@ -112,6 +117,7 @@ class Reflector {
     members_.push_back(std::move(m));
   }
   void objectProp(std::string_view name, std::function<std::shared_ptr<Object>()> get) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.object = std::move(get);
@@ -119,14 +125,20 @@ class Reflector {
   }
 
   void op(std::string_view name, std::function<void()> fn) {
-    opArg(name, [fn = std::move(fn)](const Value&) { fn(); });
+    if (skip()) return;
+    addOp(name, [fn = std::move(fn)](const Value&) { fn(); });
   }
   void opArg(std::string_view name, std::function<void(const Value&)> fn) {
-    Member m;
-    m.name = name;
-    m.isOp = true;
-    m.call = std::move(fn);
-    members_.push_back(std::move(m));
+    if (skip()) return;
+    addOp(name, std::move(fn));
+  }
+
+  // A reflector that keeps only the member at `index` of the reflect() order; the others
+  // cost a count each. Object uses it with the class's table to reach one member by name.
+  static Reflector picking(size_t index) {
+    Reflector r;
+    r.pick_ = index;
+    return r;
   }
 
   const std::vector<Member>& members() const { return members_; }
@@ -137,7 +149,19 @@ class Reflector {
   }
 
  private:
+  static constexpr size_t kAll = static_cast<size_t>(-1);
+  bool skip() { return pick_ != kAll && seen_++ != pick_; }
+  void addOp(std::string_view name, std::function<void(const Value&)> fn) {
+    Member m;
+    m.name = name;
+    m.isOp = true;
+    m.call = std::move(fn);
+    members_.push_back(std::move(m));
+  }
+
   std::vector<Member> members_;
+  size_t pick_ = kAll;
+  size_t seen_ = 0;
 };
 
 }  // namespace eng

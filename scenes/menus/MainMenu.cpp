@@ -1,8 +1,8 @@
 // The main menu: a truck parked on the sunny farm, the big Play button, a column of round
 // buttons (settings, shop, rate, more apps, privacy) and Exit, with their panels.
 #include "game/menus/MainMenu.h"
-#include "engine/audio/ClipNames.h"
 #include "game/menus/SettingManagment.h"
+#include "game/sound/ClipNames.h"
 #include "scenes/BuildList.h"
 #include "scenes/menus/MenuBackdrop.h"
 #include "scenes/menus/MenuData.h"
@@ -124,12 +124,12 @@ void buildMainMenu(eng::Scene& s) {
   buildShowroomTruck(*stand, 0, "Truck");
 
   auto click = addSource(s, "ClickSound", "", false);
-  auto music = addSource(s, "MenuMusic", eng::clips::kMenuMusic, true);
+  auto music = addSource(s, "MenuMusic", game::clips::kMenuMusic, true);
 
   auto canvas = ui::canvas(s, "MenuCanvas");
   auto menu = canvas->AddComponent<game::MainMenu>();
   menu->click_audio_source = click;
-  menu->click_audio_clip = eng::clips::kClick;
+  menu->click_audio_clip = game::clips::kClick;
   menu->mmSound = music;
   menu->applicationId = data.applicationId;
   menu->developerStoreName = data.developerStoreName;
