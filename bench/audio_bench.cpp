@@ -5,15 +5,17 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "game/sound/SoundBank.h"
 
 namespace {
 
 void BM_SynthesizeClip(benchmark::State& state, std::string name) {
-  for (auto _ : state) benchmark::DoNotOptimize(eng::ClipLibrary::synthesize(name));
+  for (auto _ : state) benchmark::DoNotOptimize(eng::ClipLibrary::shared().synthesize(name));
 }
 
 const int registered = [] {
-  for (const auto& name : eng::ClipLibrary::builtInNames())
+  game::sound::registerClips();
+  for (const auto& name : game::sound::clipNames())
     benchmark::RegisterBenchmark(("BM_SynthesizeClip/" + name).c_str(), BM_SynthesizeClip, name)
         ->Unit(benchmark::kMillisecond);
   return 0;
@@ -22,6 +24,7 @@ const int registered = [] {
 void BM_PreloadAllClips(benchmark::State& state) {
   for (auto _ : state) {
     eng::ClipLibrary library;
+    game::sound::registerClips(library);
     library.preloadAll();
     benchmark::DoNotOptimize(library.get("menu_music"));
   }

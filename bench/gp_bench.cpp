@@ -7,12 +7,20 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
 #include <memory>
 
+#include "bench/Allocations.h"
+#include "bench/Child.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ads/AdObjects.h"
@@ -53,13 +61,18 @@ struct Level {
     rt.scenes().unloadAll();
     game::ads::resetProcessState();
   }
+  static long long physicsSteps(eng::Runtime& rt) {
+    auto* w = rt.scenes().activeScene().findSystem<eng::PhysicsWorld>();
+    return w ? w->stepCount() : 0;
+  }
   void open() {
     rt.scenes().loadNow(0);
     rt.frame(0.02);
   }
 };
 
-// Build and first frame of the scene, as a level load costs it.
+// Build and first frame of the scene, as a level load costs it. The first load in a process
+// pays for what is made once (clips, tables, files); BM_GameplaySceneBuildCold measures that.
 void BM_GameplaySceneBuild(benchmark::State& state) {
   Level l(1, 2);
   for (auto _ : state) l.open();
@@ -75,17 +88,69 @@ void BM_GameplaySceneBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplaySceneBuild)->Unit(benchmark::kMillisecond);
 
-// One frame of Milk level 3 (levelno 2) with the truck driving: items per second are game
-// frames of 0.02 s per wall second (multiply by 0.02 for game seconds per second).
-void BM_GameplayFrameDriving(benchmark::State& state) {
+// The headless start as a player's first level pays it: a fresh process (this binary run
+// again) builds the scene and runs its first frame, with nothing made before it.
+const bool coldStartChild = bench::registerChild("gameplay_start", [] {
+  const auto t0 = std::chrono::steady_clock::now();
   Level l(1, 2);
   l.open();
-  l.parts.driver.root->transform().setPosition(l.parts.trucks[0].door->transform().position());
-  l.rt.runFrames(5, 0.02);
-  l.rt.input().setAxisOverride("Throttle", 0.6f);
-  l.rt.input().setAxisOverride("Steer", 0.3f);  // a wide circle on the yard and the fields
-  for (auto _ : state) l.rt.frame(0.02);
-  state.SetItemsProcessed(state.iterations());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+});
+
+void BM_GameplaySceneBuildCold(benchmark::State& state) {
+  double total = 0.0;
+  for (auto _ : state) {
+    const std::optional<double> seconds = bench::runChild("gameplay_start");
+    if (!seconds) {
+      state.SkipWithError("the fresh process did not report its start");
+      break;
+    }
+    state.SetIterationTime(*seconds);
+    total += *seconds;
+  }
+  state.counters["start_ms"] =
+      1000.0 * total /
+      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+BENCHMARK(BM_GameplaySceneBuildCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One frame of Milk level 3 (levelno 2) with the truck driving at time scale 1 and the
+// throttle held: items per second are game frames of 0.02 s per wall second, one fixed step
+// each. When the level ends (a panel stops time) it is opened again outside the timing, so
+// every timed frame is a driving one; the run fails if fewer steps than frames happened.
+void BM_GameplayFrameDriving(benchmark::State& state) {
+  Level l(1, 2);
+  auto start = [&l] {
+    l.open();
+    l.parts.driver.root->transform().setPosition(l.parts.trucks[0].door->transform().position());
+    l.rt.runFrames(5, 0.02);
+    l.rt.input().setAxisOverride("Throttle", 0.6f);
+    l.rt.input().setAxisOverride("Steer", 0.3f);  // a wide circle on the yard and the fields
+  };
+  start();
+  long long steps = 0, reopened = 0;
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    if (eng::Time::timeScale() != 1.0) {
+      state.PauseTiming();
+      start();
+      ++reopened;
+      state.ResumeTiming();
+    }
+    const long long before = Level::physicsSteps(l.rt);
+    const std::uint64_t allocatedBefore = bench::allocations();
+    l.rt.frame(0.02);
+    allocations += bench::allocations() - allocatedBefore;
+    steps += Level::physicsSteps(l.rt) - before;
+  }
+  if (steps < static_cast<long long>(state.iterations()))
+    state.SkipWithError("the truck frames ran fewer physics steps than frames");
+  state.SetItemsProcessed(steps);
+  state.counters["steps/frame"] =
+      static_cast<double>(steps) / static_cast<double>(state.iterations());
+  state.counters["reopened"] = static_cast<double>(reopened);
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["peak_MB"] = peakMB();
 }
 BENCHMARK(BM_GameplayFrameDriving)->Unit(benchmark::kMicrosecond);

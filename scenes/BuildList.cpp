@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 
+#include "game/sound/SoundBank.h"
+
 namespace scenes {
 
 std::vector<eng::SceneDef> buildList() {
+  game::sound::registerClips();
   return {
       {"Splash", buildSplash},
       {"MainMenu", buildMainMenu},

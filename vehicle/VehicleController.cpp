@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/ClipNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -66,7 +65,7 @@ void VehicleController::Horn() {
     hornSound = s;
   }
   s->setVolume(hornVolume);
-  s->PlayOneShot(eng::clips::kHorn);
+  s->PlayOneShot(hornClip);
   ++hornCount_;
 }
 

@@ -48,6 +48,7 @@ class VehicleController : public eng::Behaviour {
   std::string soundSwitchKey;  // a preference; empty: the volumes stay as set
   eng::Ref<eng::AudioSource> hornSound;
   float hornVolume = 1.0f;
+  std::string hornClip = "horn";  // the game's sound bank names the clip
 
   // The driver's inputs in [-1, 1]; they hold until the next call. A negative throttle is
   // the brake pedal; the brake held at a standstill selects reverse.

@@ -112,7 +112,8 @@ void testObject(const btCollisionObject& obj, const btVector3& from, const btVec
 
 // Collects the broadphase's candidates and lets Bullet's narrow phase do nothing.
 struct Candidates : btCollisionWorld::RayResultCallback {
-  Candidates(const btCollisionObject& skip) : skip(skip) {}
+  Candidates(const btCollisionObject& skip, std::vector<const btCollisionObject*>& found)
+      : skip(skip), found(found) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (obj != &skip && obj->hasContactResponse() && RayResultCallback::needsCollision(proxy)) {
@@ -122,17 +123,18 @@ struct Candidates : btCollisionWorld::RayResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1; }
   const btCollisionObject& skip;
-  mutable std::vector<const btCollisionObject*> found;
+  std::vector<const btCollisionObject*>& found;
 };
 
 }  // namespace
 
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to,
                               btVehicleRaycasterResult& result) {
-  Candidates candidates(chassis_);
+  found_.clear();
+  Candidates candidates(chassis_, found_);
   world_.rayTest(from, to, candidates);
   Hit best;
-  for (const btCollisionObject* obj : candidates.found) testObject(*obj, from, to, best);
+  for (const btCollisionObject* obj : found_) testObject(*obj, from, to, best);
   if (!best.object || best.fraction > 1) return nullptr;
   result.m_distFraction = best.fraction;
   result.m_hitPointInWorld = from.lerp(to, best.fraction);

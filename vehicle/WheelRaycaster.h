@@ -7,6 +7,7 @@
 // response are looked past.
 
 #include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
+#include <vector>
 
 class btCollisionObject;
 class btDynamicsWorld;
@@ -25,6 +26,7 @@ class WheelRaycaster : public btVehicleRaycaster {
  private:
   btDynamicsWorld& world_;
   const btCollisionObject& chassis_;
+  std::vector<const btCollisionObject*> found_;  // kept to reuse its storage every ray
 };
 
 }  // namespace veh

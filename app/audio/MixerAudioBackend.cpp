@@ -105,7 +105,8 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 std::shared_ptr<MixerAudioBackend> MixerAudioBackend::install(eng::Runtime& runtime) {
-  eng::ClipLibrary::shared().preloadAll();
+  // Built off the main thread; a clip played before its turn is built then (or waited for).
+  eng::ClipLibrary::shared().preloadInBackground();
   auto backend = std::make_shared<MixerAudioBackend>();
   eng::Audio::setBackend(backend);
   eng::Audio::attach(runtime);

@@ -13,7 +13,12 @@ void Animator::reflect(Reflector& r) {
 }
 
 void ProceduralMotion::Update() {
-  auto anim = gameObject().GetComponent<Animator>();
+  Animator* anim = animator_.get();
+  if (!anim) {
+    auto found = gameObject().GetComponent<Animator>();
+    animator_ = found;
+    anim = found.get();
+  }
   bool on = anim && anim->GetBool(flag);
   float dt = static_cast<float>(Time::deltaTime());
   auto model = gameObject().childCount() > 0 ? gameObject().children()[0] : nullptr;

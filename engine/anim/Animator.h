@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 namespace eng {
 
@@ -35,6 +36,7 @@ class ProceduralMotion : public Behaviour {
   void Update() override;
 
  private:
+  Ref<Animator> animator_;  // looked up again only when it goes
   float phase_ = 0.0f;
   float open_ = 0.0f;
 };

@@ -39,7 +39,11 @@ class Audio {
   // theirs belong to a backend that is gone.
   static std::uint64_t backendGeneration();
 
-  static ClipPtr clip(std::string_view name) { return ClipLibrary::shared().get(name); }
+  // The clip as the backend needs it: in full, or only its length for one that plays nothing.
+  static ClipPtr clip(std::string_view name) {
+    return ClipLibrary::shared().get(name, backend().needsSamples() ? ClipLibrary::Detail::Samples
+                                                                    : ClipLibrary::Detail::Length);
+  }
 };
 
 }  // namespace eng

@@ -31,6 +31,9 @@ class AudioBackend {
   virtual void setMasterVolume(float volume) = 0;
   // Once per frame with the unscaled frame time: audio runs on while the game is paused.
   virtual void update(double realDt) = 0;
+  // Whether it plays the samples; one that does not is given clips that know only their
+  // length, so nothing is synthesised for it.
+  virtual bool needsSamples() const { return true; }
 };
 
 // Shared limits, so both backends agree.

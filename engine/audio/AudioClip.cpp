@@ -6,7 +6,17 @@
 namespace eng {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, bool loopable)
-    : name_(std::move(name)), samples_(std::move(samples)), loopable_(loopable) {}
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      count_(samples_.size()),
+      loopable_(loopable) {}
+
+std::shared_ptr<AudioClip> AudioClip::lengthOnly(std::string name, size_t sampleCount,
+                                                 bool loopable) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{}, loopable);
+  clip->count_ = sampleCount;
+  return clip;
+}
 
 std::vector<int16_t> AudioClip::toPcm16() const {
   std::vector<int16_t> out(samples_.size());

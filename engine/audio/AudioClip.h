@@ -15,11 +15,15 @@ class AudioClip {
 
   // `loopable` marks clips made to repeat without a seam (engine, music, typing ...).
   AudioClip(std::string name, std::vector<float> samples, bool loopable = false);
+  // A stand-in that knows only how long the sound is: all a backend that plays nothing
+  // needs, made without synthesising anything.
+  static std::shared_ptr<AudioClip> lengthOnly(std::string name, size_t sampleCount, bool loopable);
 
   const std::string& name() const { return name_; }
-  const std::vector<float>& samples() const { return samples_; }
-  size_t sampleCount() const { return samples_.size(); }
-  double length() const { return static_cast<double>(samples_.size()) / kSampleRate; }
+  const std::vector<float>& samples() const { return samples_; }  // empty for a stand-in
+  size_t sampleCount() const { return count_; }
+  bool hasSamples() const { return samples_.size() == count_; }
+  double length() const { return static_cast<double>(count_) / kSampleRate; }
   bool loopable() const { return loopable_; }
 
   // 16-bit signed PCM, rounded and saturated.
@@ -28,6 +32,7 @@ class AudioClip {
  private:
   std::string name_;
   std::vector<float> samples_;
+  size_t count_ = 0;
   bool loopable_ = false;
 };
 

@@ -28,6 +28,7 @@ class NullAudioBackend : public AudioBackend {
   void stopAll() override;
   void setMasterVolume(float volume) override { master_ = clampVolume(volume); }
   void update(double realDt) override;
+  bool needsSamples() const override { return false; }
 
   // For tests.
   float masterVolume() const { return master_; }

@@ -106,6 +106,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     scene_->releaseRoot(this);
   }
   parent_ = newParent;
+  transform_.moved();
   if (newParent) {
     newParent->children_.push_back(self);
     if (newParent->scene_ != scene_) setSceneRecursive(newParent->scene_);

@@ -69,7 +69,9 @@ void Input::beginFrame() {
 
 void Input::endFrame() {
   down_.clear();
-  fed_.clear();
+  // Zeroed rather than emptied: the same few axes are fed every frame, and a zero reads as
+  // nothing fed.
+  for (auto& [name, value] : fed_) value = 0.0f;
 }
 
 }  // namespace eng

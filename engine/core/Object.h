@@ -37,6 +37,10 @@ class Object {
   friend class GameObject;
   friend class Scene;
   bool destroyed_ = false;
+
+ private:
+  // The member of that name alone, found through its class's table.
+  Reflector memberNamed(std::string_view name, bool op);
 };
 
 std::string demangle(const char* mangled);

@@ -80,6 +80,7 @@ class Reflector {
  public:
   template <class T>
   void field(std::string_view name, T& ref) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.get = [&ref]() -> Value { return toValue(ref); };
@@ -88,6 +89,7 @@ class Reflector {
   }
   template <class T>
   void field(std::string_view name, Ref<T>& ref) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.object = [&ref]() -> std::shared_ptr<Object> { return ref.lock(); };
@@ -95,6 +97,7 @@ class Reflector {
   }
   template <class T>
   void field(std::string_view name, std::vector<Ref<T>>& refs) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.count = [&refs] { return refs.size(); };
@@ -105,6 +108,7 @@ class Reflector {
   }
   template <class T>
   void field(std::string_view name, std::vector<T>& values) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.count = [&values] { return values.size(); };
@@ -125,6 +129,7 @@ class Reflector {
 
   void prop(std::string_view name, std::function<Value()> get,
             std::function<void(const Value&)> set = {}) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.get = std::move(get);
@@ -132,6 +137,7 @@ class Reflector {
     members_.push_back(std::move(m));
   }
   void objectProp(std::string_view name, std::function<std::shared_ptr<Object>()> get) {
+    if (skip()) return;
     Member m;
     m.name = name;
     m.object = std::move(get);
@@ -139,32 +145,35 @@ class Reflector {
   }
 
   void op(std::string_view name, std::function<void()> fn) {
-    opArg(name, [fn = std::move(fn)](const Value&) { fn(); });
-    members_.back().arity = 0;
+    if (skip()) return;
+    addOp(name, [fn = std::move(fn)](const Value&) { fn(); }, 0);
   }
   void opArg(std::string_view name, std::function<void(const Value&)> fn) {
-    Member m;
-    m.name = name;
-    m.isOp = true;
-    m.arity = 1;
-    m.call = std::move(fn);
-    members_.push_back(std::move(m));
+    if (skip()) return;
+    addOp(name, std::move(fn), 1);
+  }
+
+  // A reflector that keeps only the member at `index` of the reflect() order; the others
+  // cost a count each. Object uses it with the class's table to reach one member by name.
+  static Reflector picking(size_t index) {
+    Reflector r;
+    r.pick_ = index;
+    return r;
   }
   // An operation of `arity` arguments; a by-name call with one argument leaves the rest
   // monostate.
   void opArgs(std::string_view name, size_t arity,
               std::function<void(const std::vector<Value>&)> fn) {
-    Member m;
-    m.name = name;
-    m.isOp = true;
-    m.arity = arity;
-    m.call = [fn, arity](const Value& v) {
-      std::vector<Value> args(arity);
-      if (arity > 0) args[0] = v;
-      fn(args);
-    };
-    m.callArgs = std::move(fn);
-    members_.push_back(std::move(m));
+    if (skip()) return;
+    addOp(
+        name,
+        [fn, arity](const Value& v) {
+          std::vector<Value> args(arity);
+          if (arity > 0) args[0] = v;
+          fn(args);
+        },
+        arity);
+    members_.back().callArgs = std::move(fn);
   }
 
   const std::vector<Member>& members() const { return members_; }
@@ -175,7 +184,20 @@ class Reflector {
   }
 
  private:
+  static constexpr size_t kAll = static_cast<size_t>(-1);
+  bool skip() { return pick_ != kAll && seen_++ != pick_; }
+  void addOp(std::string_view name, std::function<void(const Value&)> fn, size_t arity) {
+    Member m;
+    m.name = name;
+    m.isOp = true;
+    m.arity = arity;
+    m.call = std::move(fn);
+    members_.push_back(std::move(m));
+  }
+
   std::vector<Member> members_;
+  size_t pick_ = kAll;
+  size_t seen_ = 0;
 };
 
 }  // namespace eng

@@ -88,24 +88,32 @@ void Runtime::applicationFocus(bool focused) {
 
 int Runtime::addFrameHook(Phase phase, std::function<void()> f) {
   int id = nextHook_++;
-  hooks_.push_back(Hook{id, phase, std::move(f)});
+  hooks_.push_back(std::make_shared<const Hook>(Hook{id, phase, std::move(f)}));
   return id;
 }
 
 void Runtime::removeFrameHook(int id) {
-  std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+  std::erase_if(hooks_, [&](const std::shared_ptr<const Hook>& h) { return h->id == id; });
 }
 
 void Runtime::runHooks(Phase phase) {
-  auto hooks = hooks_;
-  for (auto& h : hooks) {
-    if (h.phase != phase) continue;
+  // A frame run from inside a hook takes a list of its own.
+  std::vector<std::shared_ptr<const Hook>> nested;
+  auto& list = runningHooks_ ? nested : running_;
+  const bool outer = !runningHooks_;
+  runningHooks_ = true;
+  list.clear();
+  for (const auto& h : hooks_)
+    if (h->phase == phase) list.push_back(h);
+  for (const auto& h : list) {
     try {
-      h.f();
+      h->f();
     } catch (const std::exception& e) {
       Log::error(std::string("Exception in a frame hook: ") + e.what());
     }
   }
+  list.clear();
+  if (outer) runningHooks_ = false;
 }
 
 }  // namespace eng

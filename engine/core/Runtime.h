@@ -91,7 +91,11 @@ class Runtime {
     Phase phase;
     std::function<void()> f;
   };
-  std::vector<Hook> hooks_;
+  std::vector<std::shared_ptr<const Hook>> hooks_;
+  // The hooks of the phase being run, taken before running them (a hook may add or remove
+  // hooks); kept to reuse its storage, so a frame allocates nothing for it.
+  std::vector<std::shared_ptr<const Hook>> running_;
+  bool runningHooks_ = false;
   std::vector<std::function<void(bool)>> pauseListeners_;
   int nextHook_ = 1;
   Runtime* previous_ = nullptr;

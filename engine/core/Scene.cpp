@@ -25,30 +25,34 @@ std::shared_ptr<GameObject> Scene::CreateObject(std::string name, GameObject* pa
 
 namespace {
 template <class Pred>
-std::shared_ptr<GameObject> findIn(const std::vector<std::shared_ptr<GameObject>>& list, Pred&& p) {
+std::shared_ptr<GameObject> findIn(const std::vector<std::shared_ptr<GameObject>>& list,
+                                   bool activeOnly, Pred&& p) {
   for (auto& g : list) {
     if (g->destroyed()) continue;
+    // Nothing below an inactive object is active: the half of the farm put away for the
+    // other levels is not walked by the lookups that see active objects only.
+    if (activeOnly && !g->activeInHierarchy()) continue;
     if (p(*g)) return g;
-    if (auto r = findIn(g->children(), p)) return r;
+    if (auto r = findIn(g->children(), activeOnly, p)) return r;
   }
   return nullptr;
 }
 }  // namespace
 
 std::shared_ptr<GameObject> Scene::find(std::string_view name, bool activeOnly) const {
-  return findIn(roots_, [&](const GameObject& g) {
+  return findIn(roots_, activeOnly, [&](const GameObject& g) {
     return g.name() == name && (!activeOnly || g.activeInHierarchy());
   });
 }
 
 std::shared_ptr<GameObject> Scene::findWithTag(std::string_view tag) const {
-  return findIn(roots_,
+  return findIn(roots_, true,
                 [&](const GameObject& g) { return g.tag() == tag && g.activeInHierarchy(); });
 }
 
 void Scene::findAllWithTag(std::string_view tag,
                            std::vector<std::shared_ptr<GameObject>>& out) const {
-  findIn(roots_, [&](const GameObject& g) {
+  findIn(roots_, true, [&](const GameObject& g) {
     if (g.tag() == tag && g.activeInHierarchy())
       out.push_back(const_cast<GameObject&>(g).shared_from_this());
     return false;
@@ -96,6 +100,7 @@ void Scene::queueDestroy(GameObject& go) { pendingDestroy_.push_back(go.shared_f
 
 void Scene::adoptRoot(const std::shared_ptr<GameObject>& go) {
   go->parent_ = nullptr;
+  go->transform().moved();
   roots_.push_back(go);
 }
 

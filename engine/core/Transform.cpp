@@ -1,9 +1,11 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformWatch.h"
 
 namespace eng {
 
@@ -30,7 +32,21 @@ glm::quat lookRotation(const glm::vec3& dir, const glm::vec3& up) {
   return glm::normalize(glm::quat_cast(m));
 }
 
-void Transform::setLocalEuler(const glm::vec3& degrees) { localRot_ = eulerDegrees(degrees); }
+void Transform::tellWatchers() {
+  for (TransformWatch* w : watchers_) w->moved();
+}
+
+void Transform::unwatch(TransformWatch* w) {
+  if (const auto it = std::find(watchers_.begin(), watchers_.end(), w); it != watchers_.end()) {
+    *it = watchers_.back();
+    watchers_.pop_back();
+  }
+}
+
+void Transform::setLocalEuler(const glm::vec3& degrees) {
+  localRot_ = eulerDegrees(degrees);
+  moved();
+}
 
 glm::vec3 Transform::position() const {
   auto* p = parentTransform();
@@ -45,11 +61,13 @@ glm::quat Transform::rotation() const {
 void Transform::setPosition(const glm::vec3& pos) {
   auto* p = parentTransform();
   localPos_ = p ? glm::vec3(glm::inverse(p->worldMatrix()) * glm::vec4(pos, 1.0f)) : pos;
+  moved();
 }
 
 void Transform::setRotation(const glm::quat& q) {
   auto* p = parentTransform();
   localRot_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+  moved();
 }
 
 glm::vec3 Transform::eulerAngles() const {

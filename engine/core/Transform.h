@@ -4,10 +4,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace eng {
 
 class GameObject;
+class TransformWatch;
 
 class Transform {
  public:
@@ -16,9 +18,18 @@ class Transform {
   glm::vec3 localPosition() const { return localPos_; }
   glm::quat localRotation() const { return localRot_; }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalPosition(const glm::vec3& p) { localPos_ = p; }
-  void setLocalRotation(const glm::quat& q) { localRot_ = glm::normalize(q); }
-  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void setLocalPosition(const glm::vec3& p) {
+    localPos_ = p;
+    moved();
+  }
+  void setLocalRotation(const glm::quat& q) {
+    localRot_ = glm::normalize(q);
+    moved();
+  }
+  void setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    moved();
+  }
   void setLocalEuler(const glm::vec3& degrees);
 
   glm::vec3 position() const;
@@ -43,13 +54,24 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
+  // The watches whose chain runs through this transform hear of every change to its local
+  // pose and of a new parent (GameObject calls moved() then).
+  void moved() {
+    if (!watchers_.empty()) tellWatchers();
+  }
+
  private:
+  friend class TransformWatch;
   const Transform* parentTransform() const;
+  void tellWatchers();
+  void watch(TransformWatch* w) { watchers_.push_back(w); }
+  void unwatch(TransformWatch* w);
 
   GameObject& owner_;
   glm::vec3 localPos_{0.0f};
   glm::quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  std::vector<TransformWatch*> watchers_;  // non-owning: a watch leaves before it goes
 };
 
 // A rotation whose forward (+Z) looks along dir, with up as close to `up` as it can be.

@@ -1,14 +1,18 @@
 #pragma once
-// A small dynamic bounding-volume tree of boxes (the trigger volumes of a world).
+// The bounding-volume tree of a world's trigger volumes, over Bullet's own dynamic tree.
 //
 // Leaves hold a slightly enlarged box, so an object that moves a little keeps its leaf; a leaf
-// that leaves its enlarged box is taken out and put back in. Inner nodes are kept balanced by
-// rotations on the way up after every insert and removal, so queries stay logarithmic however
-// the leaves arrived. Proxies are indices into a node pool and are recycled.
+// that leaves its enlarged box is taken out and put back in. Every change is followed by a
+// pass of Bullet's incremental rebalancing, so queries stay logarithmic however the leaves
+// arrived. Proxies are small indices, recycled.
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <array>
 #include <cstdint>
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 namespace eng::physics {
@@ -39,68 +43,73 @@ class AabbTree {
  public:
   static constexpr int kNull = -1;
 
-  explicit AabbTree(float margin = 0.1f) : margin_(margin) {}
+  explicit AabbTree(float margin = 0.1f);
+  ~AabbTree();
+  AabbTree(const AabbTree&) = delete;
+  AabbTree& operator=(const AabbTree&) = delete;
 
   int createProxy(const Aabb& box, std::uint32_t userData);
   void destroyProxy(int proxy);
   // Returns true when the proxy had to be re-inserted (it left its enlarged box).
   bool moveProxy(int proxy, const Aabb& box);
 
-  std::uint32_t userData(int proxy) const { return nodes_[static_cast<size_t>(proxy)].userData; }
-  const Aabb& fatAabb(int proxy) const { return nodes_[static_cast<size_t>(proxy)].box; }
+  std::uint32_t userData(int proxy) const { return proxies_[static_cast<size_t>(proxy)].userData; }
+  const Aabb& fatAabb(int proxy) const { return proxies_[static_cast<size_t>(proxy)].fat; }
   int proxyCount() const { return proxyCount_; }
-  int height() const { return root_ == kNull ? 0 : node(root_).height; }
+  int height() const;
 
-  // Calls visit(proxy) for every leaf whose enlarged box overlaps box.
+  // Calls visit(proxy) for every leaf whose enlarged box overlaps box. The walk keeps its
+  // own stack, so a visitor may query the tree again (not change it).
   template <class Visit>
   void query(const Aabb& box, Visit&& visit) const {
-    if (root_ == kNull) return;
-    stack_.clear();
-    stack_.push_back(root_);
-    while (!stack_.empty()) {
-      const int id = stack_.back();
-      stack_.pop_back();
-      const Node& n = node(id);
-      if (!n.box.overlaps(box)) continue;
-      if (n.isLeaf()) {
-        visit(id);
+    const btDbvtNode* root = tree_->m_root;
+    if (!root) return;
+    const btDbvtVolume q = volumeOf(box);
+    // Deep enough for any tree the rebalancing leaves; deeper ones spill to the heap.
+    std::array<const btDbvtNode*, 64> near;
+    std::vector<const btDbvtNode*> far;
+    size_t n = 0;
+    near[n++] = root;
+    while (n > 0 || !far.empty()) {
+      const btDbvtNode* node;
+      if (!far.empty()) {
+        node = far.back();
+        far.pop_back();
       } else {
-        stack_.push_back(n.child2);
-        stack_.push_back(n.child1);
+        node = near[--n];
+      }
+      if (!Intersect(node->volume, q)) continue;
+      if (node->isleaf()) {
+        visit(static_cast<int>(reinterpret_cast<std::intptr_t>(node->data)));
+        continue;
+      }
+      for (const btDbvtNode* child : {node->childs[1], node->childs[0]}) {
+        if (n < near.size()) {
+          near[n++] = child;
+        } else {
+          far.push_back(child);
+        }
       }
     }
   }
 
-  // Checks parent links, heights and enclosing boxes; used by tests.
+  // Checks parent links and enclosing boxes; used by tests.
   bool isConsistent() const;
 
  private:
-  struct Node {
-    Aabb box;
-    int parent = kNull;  // doubles as the free-list link for unused nodes
-    int child1 = kNull;
-    int child2 = kNull;
-    int height = 0;  // leaf 0, unused -1
+  struct Proxy {
+    btDbvtNode* leaf = nullptr;  // null while free
+    Aabb fat;
     std::uint32_t userData = 0;
-    bool isLeaf() const { return child1 == kNull; }
   };
-
-  Node& node(int id) { return nodes_[static_cast<size_t>(id)]; }
-  const Node& node(int id) const { return nodes_[static_cast<size_t>(id)]; }
-  int allocateNode();
-  void freeNode(int id);
-  void insertLeaf(int leaf);
-  void removeLeaf(int leaf);
-  int balance(int id);
-  void refitUpwards(int id);
-  bool checkNode(int id, int parent) const;
+  static btDbvtVolume volumeOf(const Aabb& box);
+  Aabb enlarged(const Aabb& box) const;
 
   float margin_;
-  std::vector<Node> nodes_;
-  int root_ = kNull;
-  int freeList_ = kNull;
+  std::unique_ptr<btDbvt> tree_;
+  std::vector<Proxy> proxies_;
+  std::vector<int> free_;
   int proxyCount_ = 0;
-  mutable std::vector<int> stack_;
 };
 
 }  // namespace eng::physics

@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TransformWatch.h"
 #include "engine/physics/AabbTree.h"
 #include "engine/physics/Defs.h"
 #include "engine/physics/Ids.h"
-#include "engine/physics/TransformWatch.h"
 
 namespace eng {
 

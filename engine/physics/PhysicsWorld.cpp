@@ -29,7 +29,9 @@ std::shared_ptr<T> sharedOf(T& component) {
   return std::static_pointer_cast<T>(component.shared_from_this());
 }
 
-float unityToDamping(float drag) { return 1.0f - std::exp(-std::max(0.0f, drag)); }
+// A body's drag is a rate: each second the velocity loses the share 1 - e^-drag (0 keeps it
+// all, large values stop it at once). The world takes that share as its damping.
+float dragToDamping(float drag) { return 1.0f - std::exp(-std::max(0.0f, drag)); }
 
 }  // namespace
 
@@ -42,7 +44,13 @@ PhysicsWorld* PhysicsWorld::forComponent(const Component& c, bool create) {
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), serial_(nextSerial++) {}
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+  // The watches would otherwise tell a queue that is gone.
+  for (const auto& e : rigidbodies_)
+    if (!e.weak.expired()) e.raw->watch_.clear();
+  for (const auto& e : colliders_)
+    if (!e.weak.expired()) e.raw->watch_.clear();
+}
 
 // ============================================================================================
 // 1. Binding components to bodies and shapes
@@ -74,11 +82,12 @@ void PhysicsWorld::attach(Rigidbody& rb) {
   def.mass = rb.mass_;
   def.useGravity = rb.useGravity_;
   def.constraints = static_cast<std::uint8_t>((static_cast<int>(rb.constraints_) >> 1) & 0x3f);
-  def.linearDamping = unityToDamping(rb.drag_);
-  def.angularDamping = unityToDamping(rb.angularDrag_);
+  def.linearDamping = dragToDamping(rb.drag_);
+  def.angularDamping = dragToDamping(rb.angularDrag_);
   def.allowSleep = rb.sleepingAllowed_;
   rb.body_ = world_.createBody(def);
   rb.worldSerial_ = serial_;
+  rb.watch_.follow(&bodiesMoved_, &rb);
   rb.watch_.take(go);
   rb.movedByPhysics_ = false;
   auto self = sharedOf(rb);
@@ -159,6 +168,7 @@ void PhysicsWorld::bind(Collider& c) {
     c.body_ = owner->body_;
     c.ownsBody_ = false;
     c.attached_ = owner;
+    c.watch_.follow(&collidersMoved_, &c);
     c.watch_.take(go, &owner->gameObject());
   } else {
     physics::BodyDef bd;
@@ -167,6 +177,7 @@ void PhysicsWorld::bind(Collider& c) {
     c.body_ = world_.createBody(bd);
     c.ownsBody_ = true;
     c.attached_.reset();
+    c.watch_.follow(&collidersMoved_, &c);
     c.watch_.take(go);
   }
   c.shape_ = world_.createShape(c.body_, def);
@@ -205,26 +216,27 @@ void PhysicsWorld::fixedStep(double dt) {
 }
 
 void PhysicsWorld::syncBeforeStep() {
-  for (const auto& e : rigidbodies_) {
-    if (e.weak.expired()) continue;
-    Rigidbody& rb = *e.raw;
-    const GameObject& go = *e.object;
-    if (!world_.isEnabled(rb.body_) || !rb.watch_.changed(go)) continue;
+  bodiesMoved_.drain([&](TransformWatch& watch) {
+    Rigidbody& rb = static_cast<Rigidbody&>(*watch.owner());
+    if (!isBound(rb)) return;
+    const GameObject& go = rb.gameObject();
+    // A suspended body is placed where its object is when it comes back.
+    if (!world_.isEnabled(rb.body_) || !watch.changed(go)) return;
     world_.setPose(rb.body_, objectPose(go));  // moved by game code: a teleport
-    rb.watch_.take(go);
-  }
+    watch.take(go);
+  });
 
-  std::vector<Collider*> rescaled;
-  for (const auto& e : colliders_) {
-    if (e.weak.expired()) continue;
-    Collider& c = *e.raw;
-    const GameObject& go = *e.object;
-    const GameObject* stop = e.stop;
-    if (!c.watch_.changed(go, stop)) continue;
+  rescaled_.clear();
+  collidersMoved_.drain([&](TransformWatch& watch) {
+    Collider& c = static_cast<Collider&>(*watch.owner());
+    if (!isBound(c)) return;
+    const GameObject& go = c.gameObject();
     const auto owner = c.attached_.lock();
+    const GameObject* stop = owner ? &owner->gameObject() : nullptr;
+    if (!watch.changed(go, stop)) return;
     if (go.transform().lossyScale() != c.scale_) {
-      rescaled.push_back(&c);
-      continue;
+      rescaled_.push_back(sharedOf(c));
+      return;
     }
     const physics::Pose world = shapeWorldPose(c);
     if (c.ownsBody_) {
@@ -235,9 +247,10 @@ void PhysicsWorld::syncBeforeStep() {
       world_.setLocalPose(
           c.shape_, {inv * (world.position - body.position), glm::normalize(inv * world.rotation)});
     }
-    c.watch_.take(go, stop);
-  }
-  for (Collider* c : rescaled) rebuild(*c);
+    watch.take(go, stop);
+  });
+  for (const auto& c : rescaled_) rebuild(*c);
+  rescaled_.clear();
 }
 
 void PhysicsWorld::syncAfterStep() {

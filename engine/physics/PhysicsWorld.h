@@ -4,7 +4,9 @@
 //
 // Each fixed step, after every behaviour's FixedUpdate:
 //   1. objects moved by game code since the last step are moved in the world: rigid bodies
-//      (a teleport), static colliders, and colliders shifted inside their body;
+//      (a teleport), static colliders, and colliders shifted inside their body. Only what
+//      moved is looked at: each bound component's transform watch queues itself when a
+//      transform on its chain changes, so a level of static boxes costs nothing per step;
 //   2. the world steps once;
 //   3. dynamic bodies (and kinematic ones moved with MovePosition) write their pose back to
 //      their objects;
@@ -14,8 +16,8 @@
 //      the rigid body's object the volume rides on, if that differs). Each hears about the
 //      other side's collider. A collision goes to the object of each side's rigid body, or
 //      of the static collider, the side with a rigid body first. An event whose side was
-//      deactivated or destroyed by an earlier handler in the same step is dropped. As in the
-//      engine the game was written for, behaviours hear events even while disabled, and
+//      deactivated or destroyed by an earlier handler in the same step is dropped.
+//      Behaviours hear events even while disabled (enabled only gates the frame hooks), and
 //      objects never while inactive.
 //
 // Components bind themselves when they are enabled and unbind when disabled or destroyed;
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/TransformWatch.h"
 #include "engine/physics/World.h"
 
 namespace eng {
@@ -108,6 +111,10 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Entry<Collider>> colliders_;
   std::unordered_map<physics::BodyId, std::weak_ptr<Rigidbody>> rigidbodyOf_;
   std::unordered_map<physics::ShapeId, std::weak_ptr<Collider>> colliderOf_;
+  // What game code moved since the last step; nothing else is looked at.
+  MoveQueue bodiesMoved_;
+  MoveQueue collidersMoved_;
+  std::vector<std::shared_ptr<Collider>> rescaled_;  // kept to reuse its storage
 };
 
 }  // namespace eng

@@ -8,8 +8,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TransformWatch.h"
 #include "engine/physics/Ids.h"
-#include "engine/physics/TransformWatch.h"
 
 class btRigidBody;
 
@@ -21,7 +21,8 @@ struct Pose;
 }  // namespace physics
 class PhysicsWorld;
 
-// The values of the component engine the game was written for.
+// Freeze flags as the game's data stores them: bit 0 unused, then position X, Y, Z and
+// rotation X, Y, Z (the world takes them shifted down by one).
 enum class RigidbodyConstraints : int {
   None = 0,
   FreezePositionX = 2,

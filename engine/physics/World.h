@@ -4,7 +4,7 @@
 // Bodies and shapes are made from def structs and reached through checked ids; a stale id is
 // harmless (queries return defaults, commands do nothing). Solid shapes of a body form one
 // compound in Bullet, placed at their local offsets, so they move with the body. Trigger
-// volumes are not Bullet objects at all: they sit in a small bounding-volume tree, and after
+// volumes are not Bullet bodies at all: they sit in a bounding-volume tree, and after
 // each step every moving body (kinematic or dynamic) queries the tree with the bounds of its
 // solid shapes; only when bounds meet does an exact convex test run. A few carriers move in a
 // level while dozens of volumes wait, so this is far cheaper than one ghost object per volume.
@@ -46,68 +46,69 @@ struct RayHit {
 
 class World {
  public:
-  explicit World(const WorldDef& def = {});
+  explicit World(const WorldDef& def = {});  // empty, with the def's gravity
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
   // --- Bodies ------------------------------------------------------------------------------
-  BodyId createBody(const BodyDef& def);
-  void destroyBody(BodyId id);  // takes its shapes and its actions with it
-  bool isValid(BodyId id) const;
+  BodyId createBody(const BodyDef& def);  // in the step at once, with no shape yet
+  void destroyBody(BodyId id);            // takes its shapes and its actions with it
+  bool isValid(BodyId id) const;          // false for a destroyed body or a stale id
 
-  BodyType bodyType(BodyId id) const;
+  BodyType bodyType(BodyId id) const;  // static, kinematic or dynamic
   // Kinematic and dynamic swap in place: the body keeps its current pose, velocities are zeroed.
   void setBodyType(BodyId id, BodyType type);
-  bool isEnabled(BodyId id) const;
-  void setEnabled(BodyId id, bool enabled);
+  bool isEnabled(BodyId id) const;           // a disabled body is out of the step, kept
+  void setEnabled(BodyId id, bool enabled);  // drops its overlaps and contacts silently
 
-  Pose pose(BodyId id) const;
+  Pose pose(BodyId id) const;                 // of the body's origin, in world space
   void setPose(BodyId id, const Pose& pose);  // a teleport: no velocity results from it
   // Kinematic bodies only: reach the pose at the end of the next step, pushing what is in the way.
   void moveKinematic(BodyId id, const Pose& pose);
 
-  glm::vec3 linearVelocity(BodyId id) const;
-  void setLinearVelocity(BodyId id, glm::vec3 v);
-  glm::vec3 angularVelocity(BodyId id) const;
+  glm::vec3 linearVelocity(BodyId id) const;       // m/s, world space
+  void setLinearVelocity(BodyId id, glm::vec3 v);  // a non-zero one wakes the body
+  glm::vec3 angularVelocity(BodyId id) const;      // rad/s, world space
   void setAngularVelocity(BodyId id, glm::vec3 w);
-  void applyImpulse(BodyId id, glm::vec3 impulse, glm::vec3 worldPoint);
+  void applyImpulse(BodyId id, glm::vec3 impulse, glm::vec3 worldPoint);  // dynamic only
   void applyForce(BodyId id, glm::vec3 force);  // at the centre, for the next step
 
   float mass(BodyId id) const;
-  void setMass(BodyId id, float mass);
-  std::uint8_t constraints(BodyId id) const;
+  void setMass(BodyId id, float mass);        // positive; a bad value is logged and ignored
+  std::uint8_t constraints(BodyId id) const;  // Constraint bits
   void setConstraints(BodyId id, std::uint8_t constraints);  // Constraint bits
   bool useGravity(BodyId id) const;
   void setUseGravity(BodyId id, bool use);
-  void setDamping(BodyId id, float linear, float angular);
-  void setAllowSleep(BodyId id, bool allow);
+  void setDamping(BodyId id, float linear, float angular);  // shares of velocity lost per s
+  void setAllowSleep(BodyId id, bool allow);                // false keeps it awake
   bool isSleeping(BodyId id) const;
   void wakeUp(BodyId id);
-  std::uint64_t userData(BodyId id) const;
-  std::vector<ShapeId> shapes(BodyId id) const;
+  std::uint64_t userData(BodyId id) const;       // from its def
+  std::vector<ShapeId> shapes(BodyId id) const;  // in creation order
 
   // The Bullet body, for layers that build on Bullet directly (the raycast vehicle).
   // Null for a stale id. Do not add or remove it from the dynamics world yourself.
   btRigidBody* rigidBody(BodyId id);
 
   // --- Shapes ------------------------------------------------------------------------------
-  ShapeId createShape(BodyId body, const ShapeDef& def);
-  void destroyShape(ShapeId id);
-  bool isValid(ShapeId id) const;
+  ShapeId createShape(BodyId body, const ShapeDef& def);  // solid or trigger, on that body
+  void destroyShape(ShapeId id);   // drops its overlaps and contacts silently
+  bool isValid(ShapeId id) const;  // false for a destroyed shape or a stale id
 
   BodyId shapeBody(ShapeId id) const;
   bool isTrigger(ShapeId id) const;
   bool isEnabled(ShapeId id) const;
-  void setEnabled(ShapeId id, bool enabled);
-  ShapeDef shapeDef(ShapeId id) const;
-  void setLocalPose(ShapeId id, const Pose& local);
+  void setEnabled(ShapeId id, bool enabled);         // a disabled shape neither collides nor senses
+  ShapeDef shapeDef(ShapeId id) const;               // as made
+  void setLocalPose(ShapeId id, const Pose& local);  // moves it within its body
   Pose worldPose(ShapeId id) const;
-  Aabb bounds(ShapeId id) const;  // world space
-  std::uint64_t userData(ShapeId id) const;
+  Aabb bounds(ShapeId id) const;             // world space
+  std::uint64_t userData(ShapeId id) const;  // from its def
 
   // --- Stepping and events -----------------------------------------------------------------
-  void step(float dt);
+  void step(float dt);  // exactly one step of dt (no substeps); dt <= 0 does nothing
+  // The events of the last step, in the order above.
   const std::vector<TriggerEvent>& triggerEvents() const { return triggerEvents_; }
   const std::vector<CollisionEvent>& collisionEvents() const { return collisionEvents_; }
   bool isOverlapping(ShapeId trigger, BodyId carrier) const;  // as of the last step
@@ -118,7 +119,7 @@ class World {
   std::optional<RayHit> rayCast(glm::vec3 from, glm::vec3 to, BodyId ignore = {}) const;
 
   // --- Building on Bullet ------------------------------------------------------------------
-  btDiscreteDynamicsWorld& dynamicsWorld();
+  btDiscreteDynamicsWorld& dynamicsWorld();  // for a raycaster; do not add bodies to it
   // An action (a raycast vehicle) stepped with the world. It belongs to the owner body: it
   // leaves the world while the body is disabled and is dropped when the body is destroyed.
   void addAction(std::shared_ptr<btActionInterface> action, BodyId owner);
@@ -129,8 +130,8 @@ class World {
                      bool collideConnected = false);
   void removeConstraint(const btTypedConstraint* joint);
 
-  int bodyCount() const;
-  int triggerCount() const { return tree_.proxyCount(); }
+  int bodyCount() const;                                   // live bodies
+  int triggerCount() const { return tree_.proxyCount(); }  // enabled trigger volumes
   const WorldDef& def() const { return def_; }
 
  private:

@@ -1,11 +1,11 @@
 #include "scenes/gp/Characters.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/level/animal/TriggerController.h"
+#include "game/sound/ClipNames.h"
 #include "game/state/SceneVocabulary.h"
 #include "scenes/gp/Palette.h"
 #include "scenes/gp/behaviours/StartFacing.h"
@@ -64,7 +64,7 @@ Walker buildWalker(eng::GameObject& env, const WalkerSetup& setup) {
   w.controller->moveSpeed = kWalkSpeedFactor;
   w.controller->animator = w.animator;
   w.controller->aniwalk = steps;
-  w.controller->aniwalkclip = eng::clips::kFootsteps;
+  w.controller->aniwalkclip = game::clips::kFootsteps;
 
   w.rules = w.root->AddComponent<game::Milk_Level_Parking>();
   w.rules->ani = w.animator;

@@ -1,13 +1,13 @@
 #include "scenes/gp/GameplayScene.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/ads/AdObjects.h"
 #include "game/level/animal/Animalmode.h"
 #include "game/level/character/CameraRotationHandler.h"
+#include "game/sound/ClipNames.h"
 #include "game/state/PrefsKeys.h"
 #include "scenes/BuildList.h"
 #include "scenes/gp/behaviours/ChaseCameraFit.h"
@@ -208,8 +208,8 @@ void buildManager(eng::Scene& s, GameplayParts& p) {
   }
   m.level5CharacterPos = p.animal[4].characterPos;
   m.animalCharacter = p.farmer.root;
-  const char* calls[] = {eng::clips::kHorse, eng::clips::kCow, eng::clips::kGoat,
-                         eng::clips::kSheep, eng::clips::kHens};
+  const char* calls[] = {game::clips::kHorse, game::clips::kCow, game::clips::kGoat,
+                         game::clips::kSheep, game::clips::kHens};
   for (const char* call : calls) {
     auto src =
         p.managerObject->CreateChild(std::string("Call_") + call)->AddComponent<eng::AudioSource>();

@@ -4,11 +4,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/level/animal/TriggerController.h"
+#include "game/sound/ClipNames.h"
 #include "game/state/PrefsKeys.h"
 #include "game/state/SceneVocabulary.h"
 #include "scenes/gp/behaviours/LookAtTarget.h"
@@ -67,7 +67,8 @@ PlayerTruck buildPlayerTruck(eng::Scene& s, const TruckDef& t, int index) {
   p.controller->tuning = t.tuning;
   p.controller->soundSwitchKey = game::keys::SoundState;
   auto engine = p.root->AddComponent<eng::AudioSource>();
-  engine->clip = eng::clips::kEngine;
+  engine->clip = game::clips::kEngine;
+  p.controller->hornClip = game::clips::kHorn;
   engine->loop = true;
   engine->playOnAwake = false;
   p.controller->engineSound = engine;

@@ -2,8 +2,8 @@
 // over each level beyond the player's progress that offers the level for a video, Back, and
 // the loading screen that brings in the gameplay scene.
 #include "game/menus/LevelSelection.h"
-#include "engine/audio/ClipNames.h"
 #include "game/menus/SceneLoader.h"
+#include "game/sound/ClipNames.h"
 #include "game/state/Modes.h"
 #include "scenes/BuildList.h"
 #include "scenes/menus/MenuBackdrop.h"
@@ -102,12 +102,12 @@ void buildLevelSelection(eng::Scene& s) {
   buildMenuBackdrop(s, {{-6.0f, 3.0f, 10.0f}, {2.0f, 2.0f, -6.0f}, 50.0f});
 
   auto click = addSource(s, "ClickSound", "", false);
-  auto music = addSource(s, "MenuMusic", eng::clips::kMenuMusic, true);
+  auto music = addSource(s, "MenuMusic", game::clips::kMenuMusic, true);
 
   auto canvas = ui::canvas(s, "LevelCanvas");
   auto screen = canvas->AddComponent<game::LevelSelection>();
   screen->click_audio_source = click;
-  screen->click_audio_clip = eng::clips::kClick;
+  screen->click_audio_clip = game::clips::kClick;
   screen->mmSound = music;
   eng::Ref<game::LevelSelection> ref = screen;
 

@@ -2,9 +2,9 @@
 // buttons (settings, shop, rate, more apps, privacy) and Exit, with their panels.
 #include <iterator>
 
-#include "engine/audio/ClipNames.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/SettingManagment.h"
+#include "game/sound/ClipNames.h"
 #include "scenes/BuildList.h"
 #include "scenes/menus/MenuBackdrop.h"
 #include "scenes/menus/MenuData.h"
@@ -127,12 +127,12 @@ void buildMainMenu(eng::Scene& s) {
   buildShowroomTruck(*stand, showroomTrucks().front(), "Truck");
 
   auto click = addSource(s, "ClickSound", "", false);
-  auto music = addSource(s, "MenuMusic", eng::clips::kMenuMusic, true);
+  auto music = addSource(s, "MenuMusic", game::clips::kMenuMusic, true);
 
   auto canvas = ui::canvas(s, "MenuCanvas");
   auto menu = canvas->AddComponent<game::MainMenu>();
   menu->click_audio_source = click;
-  menu->click_audio_clip = eng::clips::kClick;
+  menu->click_audio_clip = game::clips::kClick;
   menu->mmSound = music;
   menu->applicationId = data.applicationId;
   menu->developerStoreName = data.developerStoreName;

@@ -1,6 +1,6 @@
 // Mode selection: two big cards, Milk mode and Animal mode, and Back.
 #include "game/menus/Modeselection.h"
-#include "engine/audio/ClipNames.h"
+#include "game/sound/ClipNames.h"
 #include "game/state/Modes.h"
 #include "scenes/BuildList.h"
 #include "scenes/menus/MenuBackdrop.h"
@@ -34,12 +34,12 @@ void buildModeSelection(eng::Scene& s) {
   buildMenuBackdrop(s, {{6.0f, 3.0f, 10.0f}, {-2.0f, 2.0f, -6.0f}, 50.0f});
 
   auto click = addSource(s, "ClickSound", "", false);
-  auto music = addSource(s, "MenuMusic", eng::clips::kMenuMusic, true);
+  auto music = addSource(s, "MenuMusic", game::clips::kMenuMusic, true);
 
   auto canvas = ui::canvas(s, "ModeCanvas");
   auto screen = canvas->AddComponent<game::Modeselection>();
   screen->click_audio_source = click;
-  screen->click_audio_clip = eng::clips::kClick;
+  screen->click_audio_clip = game::clips::kClick;
   screen->mmSound = music;
   eng::Ref<game::Modeselection> ref = screen;
   auto bind = [ref](void (game::Modeselection::*op)()) {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/audio/ClipNames.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/menus/TruckSelection.h"
+#include "game/sound/ClipNames.h"
 #include "scenes/BuildList.h"
 #include "scenes/gp/data/TruckStats.h"
 #include "scenes/gp/Shapes.h"
@@ -108,8 +108,8 @@ void buildTruckSelection(eng::Scene& s) {
 
   auto click = addSource(s, "ClickSound", "", false);
   auto change = addSource(s, "TruckChangeSound", "", false);
-  auto confettiSound = addSource(s, "ConfettiSound", eng::clips::kConfetti, false);
-  auto music = addSource(s, "MenuMusic", eng::clips::kMenuMusic, true);
+  auto confettiSound = addSource(s, "ConfettiSound", game::clips::kConfetti, false);
+  auto music = addSource(s, "MenuMusic", game::clips::kMenuMusic, true);
 
   auto canvas = ui::canvas(s, "TruckCanvas");
   auto screen = canvas->AddComponent<game::TruckSelection>();
@@ -195,9 +195,9 @@ void buildTruckSelection(eng::Scene& s) {
   screen->truck_price = priceText;
   screen->watchedVideoText = counter;
   screen->click_audio_source = click;
-  screen->click_audio_clip = eng::clips::kClick;
+  screen->click_audio_clip = game::clips::kClick;
   screen->truck_change_sorce = change;
-  screen->truck_change_clip = eng::clips::kTruckChange;
+  screen->truck_change_clip = game::clips::kTruckChange;
   screen->confettiSound = confettiSound;
   screen->mmSound = music;
   for (const gp::TruckDef& t : records) {

@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/audio/ClipStats.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "game/sound/ClipNames.h"
+#include "game/sound/SoundBank.h"
 
 namespace eng {
 namespace {
+
+namespace clips = game::clips;
+const bool registered = (game::sound::registerClips(), true);
 
 struct ClipCase {
   const char* name;
@@ -69,12 +78,12 @@ INSTANTIATE_TEST_SUITE_P(All, BuiltInClip, ::testing::ValuesIn(kClips),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClipLibrary, EveryBuiltInNameHasACase) {
-  EXPECT_EQ(ClipLibrary::builtInNames().size(), std::size(kClips));
+  EXPECT_EQ(game::sound::clipNames().size(), std::size(kClips));
 }
 
 TEST(ClipLibrary, SynthesisIsDeterministic) {
-  auto a = ClipLibrary::synthesize(clips::kHens);
-  auto b = ClipLibrary::synthesize(clips::kHens);
+  auto a = ClipLibrary::shared().synthesize(clips::kHens);
+  auto b = ClipLibrary::shared().synthesize(clips::kHens);
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->samples(), b->samples());
 }
@@ -103,7 +112,86 @@ TEST(ClipLibrary, PreloadBuildsEveryClipOnce) {
   ClipPtr before = lib.get(clips::kStar);
   lib.preloadAll();
   EXPECT_EQ(lib.get(clips::kStar), before);
-  for (const auto& name : ClipLibrary::builtInNames()) EXPECT_NE(lib.get(name), nullptr) << name;
+  for (const auto& name : game::sound::clipNames()) EXPECT_NE(lib.get(name), nullptr) << name;
+}
+
+TEST(ClipLibrary, EveryGameClipStatesTheLengthItsRecipeMakes) {
+  // A fresh library, so the stand-ins come from the stated counts and not from built clips.
+  ClipLibrary lib;
+  game::sound::registerClips(lib);
+  for (const auto& name : game::sound::clipNames()) {
+    ClipPtr standIn = lib.get(name, ClipLibrary::Detail::Length);
+    ASSERT_NE(standIn, nullptr) << name;
+    EXPECT_FALSE(standIn->hasSamples()) << name;
+    EXPECT_EQ(standIn->sampleCount(), ClipLibrary::shared().get(name)->sampleCount()) << name;
+  }
+}
+
+TEST(ClipLibrary, BuildsARecipeOnlyWhenItsSamplesAreWanted) {
+  ClipLibrary lib;
+  int made = 0;
+  lib.addRecipe({"beep",
+                 [&made] {
+                   ++made;
+                   return std::vector<float>(441, 0.5f);
+                 },
+                 false, 441});
+  lib.addRecipe({"hum",
+                 [&made] {
+                   ++made;
+                   return std::vector<float>(882, 0.5f);
+                 },
+                 true, 0});
+  ClipPtr standIn = lib.get("beep", ClipLibrary::Detail::Length);
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_EQ(made, 0);
+  EXPECT_DOUBLE_EQ(standIn->length(), 0.01);
+  EXPECT_TRUE(standIn->samples().empty());
+  EXPECT_EQ(lib.get("beep", ClipLibrary::Detail::Length), standIn) << "kept";
+  ClipPtr full = lib.get("beep");
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(full->samples().size(), 441u);
+  EXPECT_EQ(lib.get("beep", ClipLibrary::Detail::Length), full) << "once built, the real clip";
+  // A recipe that does not state its count is built to learn it.
+  EXPECT_EQ(lib.get("hum", ClipLibrary::Detail::Length)->sampleCount(), 882u);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(lib.recipeNames(), (std::vector<std::string>{"beep", "hum"}));
+}
+
+TEST(ClipLibrary, TheSilentBackendPlaysAClipForItsLengthWithoutSynthesisingIt) {
+  auto backend = Audio::useNullBackend();
+  const std::string name = "test_silent_length";
+  int made = 0;
+  ClipLibrary::shared().addRecipe({name,
+                                   [&made] {
+                                     ++made;
+                                     return std::vector<float>(44100, 0.5f);
+                                   },
+                                   false, 44100});
+  const VoiceId v = backend->play(Audio::clip(name), 1.0f, false, 1.0f);
+  backend->update(0.9);
+  EXPECT_TRUE(backend->isPlaying(v));
+  backend->update(0.2);
+  EXPECT_FALSE(backend->isPlaying(v));
+  EXPECT_EQ(made, 0);
+}
+
+TEST(ClipLibrary, PreloadingInTheBackgroundBuildsWhatIsAskedForOnce) {
+  ClipLibrary lib;
+  std::atomic<int> made{0};
+  for (int i = 0; i < 8; ++i)
+    lib.addRecipe({"tone" + std::to_string(i),
+                   [&made] {
+                     ++made;
+                     return std::vector<float>(20000, 0.25f);
+                   },
+                   false, 20000});
+  lib.preloadInBackground();
+  ClipPtr early = lib.get("tone3");  // built here or waited for
+  ASSERT_NE(early, nullptr);
+  lib.preloadAll();  // waits for nothing but what is left
+  EXPECT_EQ(lib.get("tone3"), early);
+  EXPECT_EQ(made.load(), 8);
 }
 
 TEST(AudioClip, SixteenBitConversionRoundsAndSaturates) {

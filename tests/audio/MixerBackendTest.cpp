@@ -7,11 +7,14 @@
 
 #include "app/audio/MixerAudioBackend.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/core/Log.h"
+#include "game/sound/ClipNames.h"
+#include "game/sound/SoundBank.h"
 
 namespace app {
 namespace {
+
+const bool registered = (game::sound::registerClips(), true);
 
 using eng::ClipPtr;
 using eng::kNoVoice;
@@ -147,7 +150,7 @@ TEST_F(MixerBackend, MasterVolumeGoesToTheMixer) {
 TEST_F(MixerBackend, EveryBuiltInClipBecomesAChunkThatPlays) {
   MixerAudioBackend b;
   ASSERT_TRUE(b.hasDevice());
-  for (const auto& name : eng::ClipLibrary::builtInNames()) {
+  for (const auto& name : game::sound::clipNames()) {
     // Looped, so even the shortest cannot end before we look.
     VoiceId v = b.play(eng::ClipLibrary::shared().get(name), 0.1f, true, 1.0f);
     EXPECT_TRUE(b.isPlaying(v)) << name;

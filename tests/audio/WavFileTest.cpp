@@ -5,9 +5,10 @@
 #include <fstream>
 
 #include "engine/audio/ClipLibrary.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
+#include "game/sound/ClipNames.h"
+#include "game/sound/SoundBank.h"
 
 namespace eng {
 namespace {
@@ -65,7 +66,8 @@ std::vector<uint8_t> wav16(uint16_t channels, uint32_t rate, const std::vector<i
 }
 
 TEST_F(WavFile, RoundTripKeepsEverySampleToSixteenBits) {
-  ClipPtr clip = ClipLibrary::shared().get(clips::kClick);
+  game::sound::registerClips();
+  ClipPtr clip = ClipLibrary::shared().get(game::clips::kClick);
   ASSERT_TRUE(writeWav(path("click.wav"), *clip));
   auto back = readWav(path("click.wav"), "click");
   ASSERT_NE(back, nullptr);

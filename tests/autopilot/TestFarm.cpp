@@ -5,7 +5,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,6 +22,7 @@
 #include "game/level/animal/Animalmode.h"
 #include "game/level/character/LeftJoystickPlayerController.h"
 #include "game/level/character/MouseOrbitImproved.h"
+#include "game/sound/ClipNames.h"
 #include "game/state/SceneVocabulary.h"
 #include "vehicle/HoldButton.h"
 #include "vehicle/SteeringWheel.h"
@@ -119,8 +119,8 @@ Walker makeWalker(Builder& b, const std::string& name, const GO& parent,
   walk->rotationTarget = rotationTarget;
   walk->moveSpeed = 2.0f;
   walk->animator = w.animator;
-  walk->aniwalk = b.sound("Footsteps", w.obj, eng::clips::kFootsteps);
-  walk->aniwalkclip = eng::clips::kFootsteps;
+  walk->aniwalk = b.sound("Footsteps", w.obj, game::clips::kFootsteps);
+  walk->aniwalkclip = game::clips::kFootsteps;
   w.rules = w.obj->AddComponent<game::Milk_Level_Parking>();
   w.rules->ani = w.animator;
   return w;
@@ -169,7 +169,7 @@ void buildTestFarm(eng::Scene& s, const FarmOptions& opt, FarmLayout* layout) {
   hud->game_rateus_panel = rate;
   hud->nextBtn = next;
   hud->starObjP = stars;
-  hud->starsSound.push_back(b.sound("Star", stars, eng::clips::kStar));
+  hud->starsSound.push_back(b.sound("Star", stars, game::clips::kStar));
   hud->game_Score_text = b.text("Score", canvas);
   hud->game_total_time_complete = b.text("TimeComplete", complete);
   hud->game_total_time_fail = b.text("TimeFail", over);
@@ -179,15 +179,15 @@ void buildTestFarm(eng::Scene& s, const FarmOptions& opt, FarmLayout* layout) {
   hud->total_cash_time = b.text("CashTimeOver", timeOver);
   hud->notifyTxt = b.text("Notice", canvas);
   hud->levelNoTxt = b.text("LevelNo", canvas);
-  hud->click_audio_source = b.sound("Click", canvas, eng::clips::kClick);
-  hud->click_audio_clip = eng::clips::kClick;
-  hud->typingSound = b.sound("Typing", canvas, eng::clips::kTyping);
-  hud->notify_clip = eng::clips::kNotify;
-  hud->countingSound = b.sound("Counting", canvas, eng::clips::kCounting);
-  hud->completeSound = b.sound("Complete", canvas, eng::clips::kComplete);
-  hud->gp = b.sound("Music", canvas, eng::clips::kGameplayMusic);
-  hud->chkPointSound = b.sound("Checkpoint", canvas, eng::clips::kCheckpoint);
-  hud->gateSound = b.sound("Gate", canvas, eng::clips::kGate);
+  hud->click_audio_source = b.sound("Click", canvas, game::clips::kClick);
+  hud->click_audio_clip = game::clips::kClick;
+  hud->typingSound = b.sound("Typing", canvas, game::clips::kTyping);
+  hud->notify_clip = game::clips::kNotify;
+  hud->countingSound = b.sound("Counting", canvas, game::clips::kCounting);
+  hud->completeSound = b.sound("Complete", canvas, game::clips::kComplete);
+  hud->gp = b.sound("Music", canvas, game::clips::kGameplayMusic);
+  hud->chkPointSound = b.sound("Checkpoint", canvas, game::clips::kCheckpoint);
+  hud->gateSound = b.sound("Gate", canvas, game::clips::kGate);
   hud->notifyImg = b.object("NoticeImage", "Untagged", canvas, false);
   hud->blackImage = b.object("BlackImage", "Untagged", canvas, false);
   hud->partilcesMilkAndMan = b.object("MilkParticles", "Untagged", canvas, false);
@@ -248,8 +248,8 @@ void buildTestFarm(eng::Scene& s, const FarmOptions& opt, FarmLayout* layout) {
   GO cutObj = b.object("CutScenes");
   auto cut = cutObj->AddComponent<game::CutSceneWork>();
   manager->particleChkPoint = b.object("CheckpointParticles", "Untagged", managerObj, false);
-  for (const char* call : {eng::clips::kHorse, eng::clips::kCow, eng::clips::kGoat,
-                           eng::clips::kSheep, eng::clips::kHens})
+  for (const char* call : {game::clips::kHorse, game::clips::kCow, game::clips::kGoat,
+                           game::clips::kSheep, game::clips::kHens})
     manager->animalsSounds.push_back(b.sound(std::string("Call") + call, managerObj, call));
 
   // Milk level roots: each turned about the farm's centre, so every level drives its own way.

@@ -7,7 +7,6 @@
 #include "CharacterFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Joystick.h"
@@ -16,6 +15,7 @@
 #include "game/level/animal/Animalmodmanagment.h"
 #include "game/level/animal/TriggerController.h"
 #include "game/level/character/LeftJoystickPlayerController.h"
+#include "game/sound/ClipNames.h"
 
 namespace chartest {
 namespace {
@@ -224,7 +224,7 @@ class Gates : public AnimalLoading {
       auto hud = canvas->AddComponent<game::UIControler>();
       hud->setEnabled(false);
       gate = canvas->CreateChild("GateSound")->AddComponent<eng::AudioSource>();
-      gate->clip = eng::clips::kGate;
+      gate->clip = game::clips::kGate;
       gate->playOnAwake = false;
       hud->gateSound = gate;
       doorA = volume(s, "GateA", "DoorEntrance", {0, 0, 0});
@@ -238,7 +238,7 @@ class Gates : public AnimalLoading {
     backend->clearHistory();
   }
   bool open(const GO& door) const { return door->GetComponent<eng::Animator>()->GetBool("enter"); }
-  int gateSounds() const { return backend->playCount(eng::clips::kGate); }
+  int gateSounds() const { return backend->playCount(game::clips::kGate); }
   using AnimalLoading::open;
 
   GO doorA, doorB, farmer;

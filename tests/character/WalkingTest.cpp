@@ -8,11 +8,11 @@
 #include "CharacterFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Joystick.h"
 #include "game/level/character/LeftJoystickPlayerController.h"
 #include "game/level/character/MouseOrbitImproved.h"
+#include "game/sound/ClipNames.h"
 
 namespace chartest {
 namespace {
@@ -45,7 +45,7 @@ class Walking : public CharacterTest {
       if (parts.target) controller->rotationTarget = turnTarget;
       controller->animator = animator;
       controller->aniwalk = footsteps;
-      controller->aniwalkclip = eng::clips::kFootsteps;
+      controller->aniwalkclip = game::clips::kFootsteps;
       controller->moveSpeed = 2.0f;
       camera = s.CreateObject("ChracterCam");
       setYaw(camera, cameraYaw);
@@ -181,7 +181,7 @@ TEST_F(Walking, FootstepsOnlyInAnimalLevelsZeroToThree) {
     backend->clearHistory();
     stick->setInput({0.0f, 1.0f});
     steps(10);
-    EXPECT_EQ(backend->playCount(eng::clips::kFootsteps), c.plays)
+    EXPECT_EQ(backend->playCount(game::clips::kFootsteps), c.plays)
         << "mode " << c.mode << " level " << c.level;
   }
 }
@@ -191,10 +191,10 @@ TEST_F(Walking, FootstepsPlayOneClipAtATime) {
   build(0.0f);
   backend->clearHistory();
   stick->setInput({0.0f, 1.0f});
-  const double clip = eng::Audio::clip(eng::clips::kFootsteps)->length();
+  const double clip = eng::Audio::clip(game::clips::kFootsteps)->length();
   steps(static_cast<int>(std::lround(2.5 * clip / kStep)));
-  EXPECT_EQ(backend->playCount(eng::clips::kFootsteps), 3);
-  EXPECT_EQ(backend->playingCount(eng::clips::kFootsteps), 1);
+  EXPECT_EQ(backend->playCount(game::clips::kFootsteps), 3);
+  EXPECT_EQ(backend->playingCount(game::clips::kFootsteps), 1);
 }
 
 TEST_F(Walking, StartUpNamesWhatIsMissing) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Toast.h"
 #include "game/hud/DoubleRewardButton.h"
+#include "game/sound/ClipNames.h"
 #include "game/state/PrefsKeys.h"
 #include "game/state/SceneVocabulary.h"
 
@@ -89,7 +89,7 @@ void HudTest::buildGameplay(eng::Scene& scene) {
   s.starObjP = object(scene, "Stars", s.completePanel, true);
   for (int i = 0; i < 3; ++i) {
     s.stars.push_back(
-        source(scene, "Star" + std::to_string(i), s.starObjP, eng::clips::kStar, false));
+        source(scene, "Star" + std::to_string(i), s.starObjP, game::clips::kStar, false));
   }
   s.stars.back()->gameObject().SetActive(false);  // a star the panel does not show
 
@@ -104,12 +104,12 @@ void HudTest::buildGameplay(eng::Scene& scene) {
   s.levelNoTxt = text(scene, "LevelNo", c);
 
   s.click = source(scene, "Click", c, "", false);
-  s.typing = source(scene, "Typing", c, eng::clips::kTyping, true);
-  s.counting = source(scene, "Counting", c, eng::clips::kCounting, true);
-  s.complete = source(scene, "Complete", c, eng::clips::kComplete, false);
-  s.music = source(scene, "Music", c, eng::clips::kGameplayMusic, true);
-  s.chkPoint = source(scene, "Checkpoint", c, eng::clips::kCheckpoint, false);
-  s.gate = source(scene, "Gate", c, eng::clips::kGate, false);
+  s.typing = source(scene, "Typing", c, game::clips::kTyping, true);
+  s.counting = source(scene, "Counting", c, game::clips::kCounting, true);
+  s.complete = source(scene, "Complete", c, game::clips::kComplete, false);
+  s.music = source(scene, "Music", c, game::clips::kGameplayMusic, true);
+  s.chkPoint = source(scene, "Checkpoint", c, game::clips::kCheckpoint, false);
+  s.gate = source(scene, "Gate", c, game::clips::kGate, false);
 
   s.notifyImg = object(scene, "NotifyImg", c, false);
   s.blackImage = object(scene, "BlackImage", c, false);
@@ -158,8 +158,8 @@ void HudTest::buildGameplay(eng::Scene& scene) {
   h.gp = s.music;
   h.chkPointSound = s.chkPoint;
   h.gateSound = s.gate;
-  h.click_audio_clip = eng::clips::kClick;
-  h.notify_clip = eng::clips::kNotify;
+  h.click_audio_clip = game::clips::kClick;
+  h.notify_clip = game::clips::kNotify;
   h.notifyImg = s.notifyImg;
   h.blackImage = s.blackImage;
   h.joystic = s.joystic;

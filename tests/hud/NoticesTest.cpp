@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "HudFixture.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/core/Time.h"
 #include "game/hud/Utf16Units.h"
+#include "game/sound/ClipNames.h"
 
 namespace hudtest {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(HudTest, NoticeTypesOneUtf16UnitPerStepThenHoldsAndClears) {
   s.hud->AlertNotifyFunc("A\xC3\xA9\xF0\x9F\x9A\x9C");
   EXPECT_TRUE(s.notifyImg->activeSelf());
   EXPECT_TRUE(s.typing->isPlaying());
-  EXPECT_EQ(audio->playCount(eng::clips::kNotify), 1);
+  EXPECT_EQ(audio->playCount(game::clips::kNotify), 1);
 
   const auto seen = watch(rt, s.notifyTxt, 30);  // 0.3 s: all four units typed
   const std::vector<std::string> expected{
@@ -57,7 +57,7 @@ TEST_F(HudTest, EmptyNoticeShowsChimesAndClearsAfterTheHold) {
   s.hud->AlertNotifyFunc("");
   EXPECT_TRUE(s.notifyImg->activeSelf());
   EXPECT_FALSE(s.typing->isPlaying());
-  EXPECT_EQ(audio->playCount(eng::clips::kNotify), 1);
+  EXPECT_EQ(audio->playCount(game::clips::kNotify), 1);
   rt.runFor(2.45);
   EXPECT_TRUE(s.notifyImg->activeSelf());
   rt.runFor(0.1);

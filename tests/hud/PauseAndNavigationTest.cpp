@@ -7,8 +7,8 @@
 
 #include "HudFixture.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/core/Time.h"
+#include "game/sound/ClipNames.h"
 #include "game/state/PrefsKeys.h"
 #include "vehicle/ControlScheme.h"
 
@@ -139,14 +139,14 @@ TEST_F(HudTest, PauseStopsAndMutesResumeRestores) {
   EXPECT_EQ(eng::Time::timeScale(), 0.0);
   EXPECT_EQ(eng::Audio::masterVolume(), 0.0f);
   EXPECT_EQ(ads->count("Show_Interstitial(true)"), 1);
-  EXPECT_EQ(audio->playCount(eng::clips::kClick), 1);
+  EXPECT_EQ(audio->playCount(game::clips::kClick), 1);
 
   s.hud->Resume_Button();
   EXPECT_FALSE(s.pausePanel->activeSelf());
   EXPECT_EQ(eng::Time::timeScale(), 1.0);
   EXPECT_EQ(eng::Audio::masterVolume(), 1.0f);
   EXPECT_EQ(ads->count("HideBannerMRECT"), 1);
-  EXPECT_EQ(audio->playCount(eng::clips::kClick), 2);
+  EXPECT_EQ(audio->playCount(game::clips::kClick), 2);
 }
 
 struct SchemeCase {
@@ -168,7 +168,7 @@ TEST_P(HudScheme, SchemeButtonSetsTheSwitchesAndResumesForTheRun) {
   EXPECT_EQ(eng::Time::timeScale(), 1.0);
   EXPECT_EQ(eng::Audio::masterVolume(), 1.0f);
   EXPECT_EQ(ads->count("HideBannerMRECT"), 1);
-  EXPECT_EQ(audio->playCount(eng::clips::kClick), 2);
+  EXPECT_EQ(audio->playCount(game::clips::kClick), 2);
 
   // The choice outlives the level; nothing of it is stored.
   s.hud->Restart_Button();

@@ -3,9 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "FixturePhysics.h"
-#include "engine/audio/ClipNames.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/sound/ClipNames.h"
 #include "game/state/SceneVocabulary.h"
 
 namespace leveltest {
@@ -54,10 +54,10 @@ void Farm::build(eng::Scene& s) {
   notifyImg = object("NotifyImg", "Untagged", canvas, false);
   notifyTxt = object("NotifyTxt", "Untagged", canvas)->AddComponent<eng::Text>();
   chkPointSound = object("CheckpointSound", "Untagged", canvas)->AddComponent<eng::AudioSource>();
-  chkPointSound->clip = eng::clips::kCheckpoint;
+  chkPointSound->clip = game::clips::kCheckpoint;
   chkPointSound->playOnAwake = false;
   completeSound = object("CompleteSound", "Untagged", canvas)->AddComponent<eng::AudioSource>();
-  completeSound->clip = eng::clips::kComplete;
+  completeSound->clip = game::clips::kComplete;
   completeSound->playOnAwake = false;
   hud->blackImage = blackImage;
   hud->joystic = joystic;
@@ -227,8 +227,8 @@ void Farm::build(eng::Scene& s) {
   level5CharacterPos->transform().setPosition({-900.0f, 0.0f, 60.0f});
   level5CharacterPos->transform().setRotation(yaw(75.0f));
   animalCharacter = object("HenFarmer");
-  const char* calls[] = {eng::clips::kHorse, eng::clips::kCow, eng::clips::kGoat,
-                         eng::clips::kSheep, eng::clips::kHens};
+  const char* calls[] = {game::clips::kHorse, game::clips::kCow, game::clips::kGoat,
+                         game::clips::kSheep, game::clips::kHens};
   for (const char* call : calls) {
     auto src =
         object(std::string("Call_") + call, "Untagged", manObj)->AddComponent<eng::AudioSource>();

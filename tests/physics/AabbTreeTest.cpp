@@ -67,4 +67,22 @@ TEST(AabbTree, SmallMoveKeepsLeafLargeMoveReinserts) {
   EXPECT_EQ(hits, 1);
 }
 
+// A visitor may ask the tree again (pairs of nearby volumes, say): each query keeps its own
+// walk, so the outer one neither loses nor repeats a leaf.
+TEST(AabbTree, QueryCanBeCalledFromInsideItsOwnVisitor) {
+  AabbTree tree(0.1f);
+  for (int i = 0; i < 200; ++i)
+    tree.createProxy(boxAt({static_cast<float>(i % 20) * 2, 0, static_cast<float>(i / 20) * 2}, 1),
+                     static_cast<std::uint32_t>(i));
+  std::multiset<int> outer;
+  int pairs = 0;
+  tree.query(boxAt({30, 0, 15}, 100.0f), [&](int p) {
+    outer.insert(p);
+    tree.query(tree.fatAabb(p), [&](int q) { pairs += q != p ? 1 : 0; });
+  });
+  EXPECT_EQ(outer.size(), 200u);
+  EXPECT_EQ(std::set<int>(outer.begin(), outer.end()).size(), 200u) << "each leaf once";
+  EXPECT_GT(pairs, 0);
+}
+
 }  // namespace

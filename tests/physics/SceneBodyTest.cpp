@@ -126,4 +126,49 @@ TEST_F(SceneBody, RaycastFindsTheColliderAndSkipsTheIgnoredBody) {
   EXPECT_NEAR(hit.distance, 10.0f, 1e-3f);
 }
 
+// Only what moved is synchronised: a static box three levels down follows a move of any
+// level above it, a new parent, and a parent that goes; writing the same pose again or
+// moving an unrelated object leaves it where it is.
+TEST_F(SceneBody, StaticCollidersFollowEveryMoveOnTheirChainAndNothingElse) {
+  std::shared_ptr<eng::GameObject> farm, yard, shed, post, other;
+  open([&](eng::Scene& s) {
+    farm = object(s, "Farm", "Untagged", {0, 0, 0});
+    yard = object(s, "Yard", "Untagged", {0, 0, 0}, farm.get());
+    shed = object(s, "Shed", "Untagged", {0, 0, 0}, yard.get());
+    post = object(s, "Post", "Untagged", {0, 0, 0}, shed.get());
+    box(*post, {1, 1, 1}, false);
+    other = object(s, "Other", "Untagged", {50, 0, 0});
+    box(*other, {1, 1, 1}, false);
+  });
+  auto& physics = eng::PhysicsWorld::of(scene());
+  auto postX = [&] {  // the centre of the post's 1 m box, on a 0.5 m probe grid
+    eng::RaycastHit hit;
+    for (float x = -20.0f; x <= 20.0f; x += 0.5f)
+      if (physics.Raycast({x, 10, 0}, {0, -1, 0}, 20.0f, &hit) && hit.collider->name() == "Post")
+        return x + 0.5f;
+    return -99.0f;
+  };
+  steps(1);
+  EXPECT_EQ(postX(), 0.0f);
+  farm->transform().setPosition({5, 0, 0});
+  steps(1);
+  EXPECT_EQ(postX(), 5.0f) << "the root moved";
+  shed->transform().setLocalPosition({-2, 0, 0});
+  steps(1);
+  EXPECT_EQ(postX(), 3.0f) << "a middle level moved";
+  other->transform().setPosition({60, 0, 0});
+  farm->transform().setPosition({5, 0, 0});  // the same pose again
+  steps(1);
+  EXPECT_EQ(postX(), 3.0f);
+  auto elsewhere = object(scene(), "Elsewhere", "Untagged", {-10, 0, 0});
+  shed->SetParent(elsewhere.get(), false);
+  steps(1);
+  EXPECT_EQ(postX(), -12.0f) << "a new parent";
+  yard->Destroy();  // the old chain goes; the watch must not reach into it
+  steps(2);
+  elsewhere->transform().setPosition({10, 0, 0});
+  steps(1);
+  EXPECT_EQ(postX(), 8.0f);
+}
+
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "DriveScene.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/ClipNames.h"
+#include "game/sound/ClipNames.h"
 #include "engine/audio/NullAudioBackend.h"
 
 namespace {
@@ -185,7 +185,7 @@ TEST_F(Horn, SoundsThroughTheTrucksOwnSourceAndNotWithTheSoundOff) {
   // The switch as it stands when the horn sounds, whatever it was when the level began.
   for (int soundState : {0, 1}) {
     DriveScene d;
-    const int before = backend->playCount(eng::clips::kHorn);
+    const int before = backend->playCount(game::clips::kHorn);
     d.parts.controller->soundSwitchKey = "SoundState";
     d.prefs->setInt("SoundState", 1 - soundState);
     d.parts.controller->Start();
@@ -193,7 +193,7 @@ TEST_F(Horn, SoundsThroughTheTrucksOwnSourceAndNotWithTheSoundOff) {
     d.parts.controller->Horn();
     d.rt.frame(0.02);
     auto horn = d.parts.controller->hornSound.lock();
-    EXPECT_EQ(backend->playCount(eng::clips::kHorn) - before, soundState == 1 ? 0 : 1);
+    EXPECT_EQ(backend->playCount(game::clips::kHorn) - before, soundState == 1 ? 0 : 1);
     if (soundState == 1) {
       EXPECT_EQ(d.parts.controller->hornCount(), 0);
       EXPECT_FALSE(horn && horn->isPlaying());

@@ -15,6 +15,7 @@ namespace autopilot {
 
 namespace {
 constexpr double kSpotSearchEvery = 0.5;  // s of game time
+const char* const kSpotTags[] = {game::tags::park1, game::tags::ani1park, game::tags::Ani3park};
 
 bool shown(const eng::Ref<eng::GameObject>& obj) {
   const eng::GameObject* o = obj.get();
@@ -76,6 +77,17 @@ void LevelView::scanScene() {
     }
   }
   for (auto& c : allColliders(scenes())) colliders_.push_back(c);
+  spots_.clear();
+  for (const char* tag : kSpotTags) {
+    for (eng::Scene* s : scenes()) {
+      for (const auto& root : s->roots())
+        root->forEachInTree([&](eng::GameObject& g) {
+          if (g.CompareTag(tag)) spots_.push_back(g.shared_from_this());
+        });
+    }
+  }
+  inputOf_ = nullptr;
+  input_.reset();
   scanned_ = &rt_.scenes().activeScene();
 }
 
@@ -112,7 +124,13 @@ void LevelView::refresh() {
   // At the wheel: the driving controls are up and hold a truck.
   if (auto controls = hud->vehicleControls.lock(); controls && controls->activeInHierarchy()) {
     std::shared_ptr<veh::VehicleController> t;
-    if (auto input = controls->GetComponentInChildren<veh::VehicleInput>()) {
+    auto input = input_.lock();
+    if (inputOf_ != controls.get() || !input || !input->gameObject().activeInHierarchy()) {
+      input = controls->GetComponentInChildren<veh::VehicleInput>();
+      input_ = input;
+      inputOf_ = controls.get();
+    }
+    if (input) {
       if (veh::VehicleController* held = input->target())
         t = std::static_pointer_cast<veh::VehicleController>(held->shared_from_this());
     }
@@ -190,13 +208,13 @@ void LevelView::pickWalkTarget() {
   const glm::vec2 at = flat(w->transform().position());
   std::shared_ptr<eng::GameObject> best;
   float bestDistance = 1e30f;
-  for (const char* tag : {game::tags::park1, game::tags::ani1park, game::tags::Ani3park}) {
-    for (auto& obj : eng::GameObject::FindGameObjectsWithTag(tag)) {
-      const float d = glm::distance(at, flat(obj->transform().position()));
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = obj;
-      }
+  for (const auto& ref : spots_) {
+    auto obj = ref.lock();
+    if (!obj || !obj->activeInHierarchy()) continue;
+    const float d = glm::distance(at, flat(obj->transform().position()));
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = obj;
     }
   }
   spot_ = best;

@@ -21,6 +21,7 @@
 #include "engine/physics/Collider.h"
 #include "game/level/character/LeftJoystickPlayerController.h"
 #include "vehicle/VehicleController.h"
+#include "vehicle/VehicleInput.h"
 
 namespace autopilot {
 
@@ -74,9 +75,14 @@ class LevelView {
   eng::Ref<veh::VehicleController> truck_;
   eng::Ref<eng::GameObject> target_;
 
-  // Everything that can walk, and every collider, found once per scene.
+  // Everything that can walk, every collider, and every boarding spot (shown or not, in
+  // the order of the tags looked for), found once per scene.
   std::vector<eng::Ref<game::LeftJoystickPlayerController>> walkers_;
   std::vector<eng::Ref<eng::Collider>> colliders_;
+  std::vector<eng::Ref<eng::GameObject>> spots_;
+  // The driving controls last seen and the truck input found under them.
+  const eng::GameObject* inputOf_ = nullptr;
+  eng::Ref<veh::VehicleInput> input_;
   const eng::Scene* scanned_ = nullptr;
   // Route markers shown now, by the frame they were first seen shown.
   std::unordered_map<const eng::GameObject*, long long> shownSince_;

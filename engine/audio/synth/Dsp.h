@@ -1,6 +1,6 @@
 #pragma once
-// Building blocks for the sounds we synthesise at start-up: seeded noise, table sine,
-// band-limited oscillators, filters, envelopes, plucked strings and buffer finishing.
+// Building blocks for the sounds we synthesise when they are first played: seeded noise, table
+// sine, band-limited oscillators, filters, envelopes, plucked strings and buffer finishing.
 // Everything is deterministic, so a clip is bit-identical on every run.
 //
 // Sections: 1 noise and sine  2 oscillators  3 filters  4 envelopes  5 buffers and loops

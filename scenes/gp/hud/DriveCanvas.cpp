@@ -1,8 +1,8 @@
 #include "scenes/gp/hud/DriveCanvas.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipNames.h"
 #include "game/hud/DoubleRewardButton.h"
+#include "game/sound/ClipNames.h"
 #include "game/state/SceneVocabulary.h"
 #include "scenes/gp/behaviours/DriveAxisFeed.h"
 #include "scenes/gp/hud/DriveButtons.h"
@@ -134,14 +134,14 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
   // Sounds of the HUD.
   GO sounds = c.CreateChild("Sounds");
   h.click_audio_source = sound(*sounds, "Click", "", false);
-  h.typingSound = sound(*sounds, "Typing", eng::clips::kTyping, true);
-  h.countingSound = sound(*sounds, "Counting", eng::clips::kCounting, true);
-  h.completeSound = sound(*sounds, "Complete", eng::clips::kComplete, false);
-  h.gp = sound(*sounds, "Music", eng::clips::kGameplayMusic, true);
-  h.chkPointSound = sound(*sounds, "Checkpoint", eng::clips::kCheckpoint, false);
-  h.gateSound = sound(*sounds, "Gate", eng::clips::kGate, false);
-  h.click_audio_clip = eng::clips::kClick;
-  h.notify_clip = eng::clips::kNotify;
+  h.typingSound = sound(*sounds, "Typing", game::clips::kTyping, true);
+  h.countingSound = sound(*sounds, "Counting", game::clips::kCounting, true);
+  h.completeSound = sound(*sounds, "Complete", game::clips::kComplete, false);
+  h.gp = sound(*sounds, "Music", game::clips::kGameplayMusic, true);
+  h.chkPointSound = sound(*sounds, "Checkpoint", game::clips::kCheckpoint, false);
+  h.gateSound = sound(*sounds, "Gate", game::clips::kGate, false);
+  h.click_audio_clip = game::clips::kClick;
+  h.notify_clip = game::clips::kNotify;
 
   buildWalkingControls(p);
   buildDrivingControls(p);
@@ -246,7 +246,7 @@ DriveCanvasParts buildDriveCanvas(eng::Scene& s) {
              {{-150.0f + 150.0f * static_cast<float>(i), i == 1 ? -20.0f : 0.0f}, {120, 120}},
              colour::yellow);
     auto src = star->gameObject().AddComponent<eng::AudioSource>();
-    src->clip = eng::clips::kStar;
+    src->clip = game::clips::kStar;
     src->playOnAwake = false;
     h.starsSound.push_back(src);
   }

@@ -18,6 +18,7 @@
 #include "engine/audio/ClipStats.h"
 #include "engine/audio/WavFile.h"
 #include "engine/audio/synth/Dsp.h"
+#include "game/sound/SoundBank.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void writeSpectrogram(const std::string& path, const eng::AudioClip& clip) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  game::sound::registerClips();
   std::string folder = "audio_preview";
   bool spectrograms = false;
   for (int i = 1; i < argc; ++i) {
@@ -74,9 +76,9 @@ int main(int argc, char** argv) {
               "clipped", "seam", "ms", "verdict");
   bool allGood = true;
   double totalMs = 0.0;
-  for (const auto& name : eng::ClipLibrary::builtInNames()) {
+  for (const auto& name : game::sound::clipNames()) {
     auto t0 = std::chrono::steady_clock::now();
-    auto clip = eng::ClipLibrary::synthesize(name);
+    auto clip = eng::ClipLibrary::shared().synthesize(name);
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     totalMs += ms;
@@ -103,6 +105,6 @@ int main(int argc, char** argv) {
   double preloadMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   std::printf("built %zu clips: %.1f ms one by one, %.1f ms preloaded as at start-up; in %s\n",
-              eng::ClipLibrary::builtInNames().size(), totalMs, preloadMs, folder.c_str());
+              game::sound::clipNames().size(), totalMs, preloadMs, folder.c_str());
   return allGood ? 0 : 1;
 }

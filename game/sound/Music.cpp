@@ -9,9 +9,11 @@
 #include <array>
 #include <map>
 
-#include "engine/audio/synth/Builders.h"
+#include "game/sound/Recipes.h"
 
-namespace eng::synth {
+namespace game::sound {
+
+using namespace eng::synth;
 namespace {
 
 struct Note {
@@ -243,4 +245,4 @@ Buffer makeGameplayMusic() {
   return loop.take(0.75f);
 }
 
-}  // namespace eng::synth
+}  // namespace game::sound

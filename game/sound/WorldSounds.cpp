@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/audio/synth/Builders.h"
+#include "game/sound/Recipes.h"
 
-namespace eng::synth {
+namespace game::sound {
+
+using namespace eng::synth;
 
 Buffer makeGate() {
   Buffer b(static_cast<size_t>(toSamples(1.5)));
@@ -172,4 +174,4 @@ Buffer makeHorn() {
   return b;
 }
 
-}  // namespace eng::synth
+}  // namespace game::sound

@@ -1,8 +1,8 @@
 #pragma once
-// Names of the built-in synthesised clips: the keys scene builders put into
-// AudioSource::clip and pass to PlayOneShot.
+// Names of the game's clips: the keys scene builders put into AudioSource::clip and pass to
+// PlayOneShot. SoundBank.h registers a recipe under each.
 
-namespace eng::clips {
+namespace game::clips {
 
 inline constexpr const char* kClick = "click";
 inline constexpr const char* kNotify = "notify";      // notice chime
@@ -25,4 +25,4 @@ inline constexpr const char* kHens = "hens";
 inline constexpr const char* kMenuMusic = "menu_music";          // loop
 inline constexpr const char* kGameplayMusic = "gameplay_music";  // loop
 
-}  // namespace eng::clips
+}  // namespace game::clips

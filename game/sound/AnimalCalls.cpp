@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/audio/synth/Builders.h"
 #include "engine/audio/synth/Voice.h"
+#include "game/sound/Recipes.h"
 
-namespace eng::synth {
+namespace game::sound {
+
+using namespace eng::synth;
 namespace {
 
 double wobble(double t, double hz) { return sineTurns(t * hz); }
@@ -232,4 +234,4 @@ Buffer makeHens() {
   return b;
 }
 
-}  // namespace eng::synth
+}  // namespace game::sound

@@ -1,10 +1,12 @@
 #pragma once
-// The recipes of the built-in clips, one function per sound. Each returns finished
+// The recipes of the game's clips, one function per sound. Each returns finished
 // samples (peak-normalised, no DC, faded or seamless) at 44.1 kHz.
 
 #include "engine/audio/synth/Dsp.h"
 
-namespace eng::synth {
+namespace game::sound {
+
+using eng::synth::Buffer;
 
 // Interface sounds (UiSounds.cpp)
 Buffer makeClick();
@@ -34,4 +36,4 @@ Buffer makeHens();
 Buffer makeMenuMusic();
 Buffer makeGameplayMusic();
 
-}  // namespace eng::synth
+}  // namespace game::sound

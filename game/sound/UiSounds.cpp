@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/audio/synth/Builders.h"
+#include "game/sound/Recipes.h"
 
-namespace eng::synth {
+namespace game::sound {
+
+using namespace eng::synth;
 namespace {
 
 // A struck metal bar: a few inharmonic partials, the high ones dying first.
@@ -271,4 +273,4 @@ Buffer makeTruckChange() {
   return b;
 }
 
-}  // namespace eng::synth
+}  // namespace game::sound
