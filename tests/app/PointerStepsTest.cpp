@@ -75,7 +75,7 @@ TEST(PointerSteps, EachStepPassesWhereAFingerCouldAndFailsWhereItCouldNot) {
        "step 2 drag: ok"},
       {R"([{"press": "#NoSuchControl", "pointer": 1}])", "step 1 press: FAIL: "},
       {R"([{"press": "#SteeringWheel", "pointer": 1}])",
-       "step 1 press: FAIL: no active object named 'SteeringWheel'"},
+       "step 1 press: FAIL: #SteeringWheel is not active"},
       {R"([{"press": "VehicleInput.steeringWheel", "pointer": 1}])",
        "step 1 press: FAIL: VehicleInput.steeringWheel is not active"},
       {R"([{"press": "#LevelNoTxt", "pointer": 1}])",

@@ -31,10 +31,14 @@ void buildDriveButtons(DriveCanvasParts& p) {
   eng::GameObject& controls = *p.vehicleControls;
   eng::Ref<veh::VehicleInput> input(p.vehicleInput);
   controls.AddComponent<DriveHotkeys>()->controls = input;
-  // Right edge, above the handbrake: the top banner ends well above, the pedals below.
-  button(controls, "CameraViewButton", {{-100, -150}, {140, 140}, anchor::right},
+  // In the driving controls' zone, one above the other left of the small map's column (the
+  // map is at most 340 wide from the zone's right edge) and level with it: below the notice
+  // strip and the parking bar, above the handbrake and the pedals, right of the wheel even
+  // in the narrow zone of a tablet.
+  eng::GameObject& zone = *p.vehicleZone;
+  button(zone, "CameraViewButton", {{-470, 303}, {140, 140}, anchor::topRight},
          {"", "camera", colour::glass, 40.0f, 40.0f}, [] { cycleDriveCameraView(); });
-  button(controls, "HornButton", {{-100, 20}, {140, 140}, anchor::right},
+  button(zone, "HornButton", {{-470, 463}, {140, 140}, anchor::topRight},
          {"HORN", "", colour::glass, 38.0f, 40.0f}, [input] { soundHorn(input); });
   // A thumb rolling from one arrow to the other lets go of the first.
   for (veh::HoldButton* arrow :

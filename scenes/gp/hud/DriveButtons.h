@@ -1,9 +1,9 @@
 #pragma once
 // The driver's extra buttons on the driving controls: the camera view (cycles chase, high
 // chase, cab and top-down) and the horn, with their keys (C and H; a gamepad's Y and X
-// reach the game as those keys). They sit on the right edge, between the handbrake and the
-// top banner, clear of the rectangle banner at the bottom left. Shown only while driving,
-// with the rest of the driving controls.
+// reach the game as those keys). They sit in the driving controls' zone clear of the banners,
+// left of the small map and above the handbrake. Shown only while driving, with the rest
+// of the driving controls.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -23,6 +23,7 @@ class DriveHotkeys : public eng::Behaviour {
   void Update() override;
 };
 
+// On `p.vehicleZone`, which the driving controls have made.
 void buildDriveButtons(DriveCanvasParts& p);
 
 }  // namespace scenes::gp

@@ -76,6 +76,7 @@ void buildDrivingControls(DriveCanvasParts& p) {
   // All of them right of the rectangle, which may still be up from the last panel: steering
   // at the left of the free part, pedals at its right.
   GO zone = safeArea(*controls, "Safe", Zone::Content);
+  p.vehicleZone = zone;
   auto hold = [&](const std::string& name, const Place& at, const std::string& iconName,
                   glm::vec4 c) {
     GO go = panel(*zone, name, at, c, 40.0f);

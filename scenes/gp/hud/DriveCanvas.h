@@ -31,6 +31,8 @@ struct DriveCanvasParts {
 
   // Driving: the controls object (UIControler.vehicleControls), inactive at start.
   std::shared_ptr<eng::GameObject> vehicleControls;
+  // Its zone clear of the banners ("Safe"), which holds every driving control.
+  std::shared_ptr<eng::GameObject> vehicleZone;
   std::shared_ptr<veh::VehicleInput> vehicleInput;
 
   // Animal bays: the parking progress bar (range 0..50), inactive at start.
