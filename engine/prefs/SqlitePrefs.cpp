@@ -295,6 +295,7 @@ void SqlitePrefs::write(const std::string& key, const PrefValue& value) {
   if (rc == SQLITE_DONE) {
     unsaved_.erase(key);
     writeFailing_ = false;
+    if (onCommitted_) onCommitted_();
     return;
   }
   unsaved_.insert(key);
@@ -318,6 +319,7 @@ void SqlitePrefs::checkpoint() {
   if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
     Log::error("prefs: checkpoint of " + path_ + " failed: " + errorText(db_.get(), rc));
   }
+  if (onCommitted_) onCommitted_();
 }
 
 std::int64_t SqlitePrefs::totalChanges() const {

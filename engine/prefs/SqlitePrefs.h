@@ -15,6 +15,7 @@
 //   kind 1 = integer in ivalue, kind 2 = string in svalue.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -54,6 +55,10 @@ class SqlitePrefs final : public Prefs {
   void checkpoint() override;
   std::vector<std::string> keys() const override;
 
+  // Runs after every write that reached the file and after every checkpoint: where the
+  // file lives in memory (the browser), this is the moment to copy it to lasting storage.
+  void setOnCommitted(std::function<void()> hook) { onCommitted_ = std::move(hook); }
+
   const std::string& path() const { return path_; }
   // Rows written through this connection since it was opened (sqlite3_total_changes).
   std::int64_t totalChanges() const;
@@ -84,6 +89,7 @@ class SqlitePrefs final : public Prefs {
   // unchanged, and retried at every checkpoint.
   std::set<std::string, std::less<>> unsaved_;
   bool writeFailing_ = false;  // one error line per run of failures, not one per write
+  std::function<void()> onCommitted_;
 };
 
 }  // namespace eng
