@@ -1,10 +1,12 @@
 # make run   - install what is missing, build, start the game
 # make test  - install what is missing, build, run the whole test suite
+# make web   - the game for the browser in build-web/site (see README, "Play in the browser")
+# make web-serve - serve that folder on http://127.0.0.1:8080/
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench clean web web-serve
 
 deps:
 	./scripts/install-deps.sh
@@ -22,6 +24,12 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/farmtruck_bench
+
+web:
+	JOBS=$(JOBS) ./scripts/web/build-site.sh
+
+web-serve:
+	./scripts/web/serve.sh
 
 clean:
 	rm -rf $(BUILD)

@@ -1,9 +1,17 @@
 #pragma once
 // What --stats prints at exit: frame time, draw calls, physics bodies and peak memory.
 
+#include <chrono>
 #include <string>
 
 namespace app {
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds from t until now, for timing a frame.
+inline double secondsSince(Clock::time_point t) {
+  return std::chrono::duration<double>(Clock::now() - t).count();
+}
 
 class RunStats {
  public:

@@ -64,8 +64,14 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
     return nullptr;  // the destructor gives the video subsystem back
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
+#ifdef __EMSCRIPTEN__
+  // The page's animation frames are the display's rate; a swap interval there would set the
+  // timing of a main loop that does not exist yet.
+  w->vsync_ = true;
+#else
   w->vsync_ = config.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!config.vsync) SDL_GL_SetSwapInterval(0);
+#endif
   w->glVersion_ = glString(GL_VERSION);
   w->glRenderer_ = glString(GL_RENDERER);
 

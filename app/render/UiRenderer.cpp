@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace app {
 namespace {
@@ -88,12 +89,20 @@ std::unique_ptr<UiRenderer> UiRenderer::create() {
 }
 
 gl::Texture UiRenderer::makeAlphaTexture(int width, int height, const unsigned char* pixels) {
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 has no texture swizzle; luminance-alpha reads as white with the coverage as alpha,
+  // at half the memory of RGBA.
+  std::vector<unsigned char> la(static_cast<size_t>(width) * static_cast<size_t>(height) * 2, 255);
+  for (size_t i = 0; i * 2 < la.size(); ++i) la[i * 2 + 1] = pixels[i];
+  gl::Texture t = uploadBound(width, height, GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA, la.data());
+#else
   gl::Texture t = uploadBound(width, height, GL_R8, GL_RED, pixels);
   // A quarter of the memory of an RGBA atlas; the swizzle makes it read as white.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+#endif
   glBindTexture(GL_TEXTURE_2D, 0);
   return t;
 }

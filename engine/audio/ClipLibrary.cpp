@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -101,7 +103,12 @@ void ClipLibrary::preloadAll() {
   };
   const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
   std::vector<std::thread> threads;
-  for (unsigned w = 0; w < workers; ++w) threads.emplace_back(work);
+  // Where no thread can be started (a browser page without workers) this thread builds
+  // them all.
+  try {
+    for (unsigned w = 0; w < workers; ++w) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+  }
   work();
   for (auto& t : threads) t.join();
 }

@@ -85,6 +85,8 @@ struct Routine {
 using CoroutineHandle = std::weak_ptr<Routine>;
 
 struct Wait {
+  // Spelled out: not every compiler the game meets builds aggregates from parentheses.
+  constexpr explicit Wait(double s) noexcept : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Co::Handle h) const noexcept;
@@ -92,6 +94,8 @@ struct Wait {
 };
 
 struct WaitRealtime {
+  // Spelled out: not every compiler the game meets builds aggregates from parentheses.
+  constexpr explicit WaitRealtime(double s) noexcept : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Co::Handle h) const noexcept;

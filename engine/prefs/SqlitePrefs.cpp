@@ -371,6 +371,7 @@ void SqlitePrefs::write(const std::string& key, const PrefValue& value) {
   if (batchDepth_ > 0) return;  // saved only once the batch commits
   unsaved_.erase(key);
   writeFailing_ = false;
+  if (onCommitted_) onCommitted_();
 }
 
 void SqlitePrefs::logUnsaved(const std::string& what, int rc) {
@@ -407,6 +408,7 @@ void SqlitePrefs::batch(const std::function<void()>& writes) {
     }
     if (saved) writeFailing_ = false;
     batchKeys_.clear();
+    if (saved && onCommitted_) onCommitted_();
     batchFailed_ = false;
   };
   try {
@@ -434,6 +436,7 @@ void SqlitePrefs::checkpoint() {
   if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
     Log::error("prefs: checkpoint of " + path_ + " failed: " + errorText(db_.get(), rc));
   }
+  if (onCommitted_) onCommitted_();
 }
 
 std::int64_t SqlitePrefs::totalChanges() const {

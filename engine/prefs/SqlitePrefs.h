@@ -69,6 +69,10 @@ class SqlitePrefs final : public Prefs {
   void checkpoint() override;
   std::vector<std::string> keys() const override;
 
+  // Runs after every write that reached the file and after every checkpoint: where the
+  // file lives in memory (the browser), this is the moment to copy it to lasting storage.
+  void setOnCommitted(std::function<void()> hook) { onCommitted_ = std::move(hook); }
+
   const std::string& path() const { return path_; }
   // Rows written through this connection since it was opened (sqlite3_total_changes).
   std::int64_t totalChanges() const;
@@ -120,6 +124,7 @@ class SqlitePrefs final : public Prefs {
   int batchDepth_ = 0;
   bool batchFailed_ = false;  // a write of the open batch failed: it rolls back whole
   std::set<std::string, std::less<>> batchKeys_;  // written by the open batch
+  std::function<void()> onCommitted_;
 };
 
 }  // namespace eng

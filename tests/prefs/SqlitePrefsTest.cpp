@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -162,6 +164,28 @@ TEST_F(SqlitePrefsTest, FailedWriteIsKeptForTheRunLoggedOnceAndRetriedAtCheckpoi
   p->checkpoint();
   p.reset();
   EXPECT_EQ(open()->getInt("score"), 1000);
+}
+
+// Where the file lives in memory (the browser), the hook copies it to lasting storage: it
+// must come after the commit, and only when something reached the file.
+TEST_F(SqlitePrefsTest, CommitHookRunsAfterEachWriteThatReachedTheFileAndAtCheckpoint) {
+  auto p = open();
+  ASSERT_TRUE(p);
+  std::vector<std::string> seen;  // what a second reader finds in the file at each call
+  p->setOnCommitted(
+      [&] { seen.push_back(Db(path_).text("SELECT ivalue FROM prefs WHERE key='score'")); });
+  p->setInt("score", 10);
+  p->setInt("score", 10);  // unchanged: nothing written, nothing to copy
+  EXPECT_EQ(seen, std::vector<std::string>{"10"});
+  {
+    Db other(path_);
+    other.exec("BEGIN IMMEDIATE");
+    p->setInt("score", 20);  // refused by the lock: not on the file, so no copy
+    EXPECT_EQ(seen.size(), 1u);
+    other.exec("ROLLBACK");
+  }
+  p->checkpoint();  // the retried write, then the folded log
+  EXPECT_EQ(seen, (std::vector<std::string>{"10", "20", "20"}));
 }
 
 TEST_F(SqlitePrefsTest, RowsWeDidNotWriteAreSkippedWithAnErrorNamingFileAndKey) {

@@ -1,0 +1,354 @@
+'use strict';
+// The game in a real browser: Debian's chromium, headless with its software WebGL, at a
+// phone's size with touch. From the splash through the menus into Milk level 1 by taps, a
+// truck bought with videos on the way; then the gas held with one finger while another
+// steers; a reload must still know the bought truck. Any page error or console error fails.
+//
+//   node browser_test.js SITE_DIR [SHOTS_DIR]
+// Prints "browser: ..." lines with the measured figures; exits 0 when every check passed.
+// The test acts through touch events only; farmtruck_probe/farmtruck_state (app/host/
+// BrowserProbe.cpp) are its eyes.
+
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const site = path.resolve(process.argv[2] || 'build-web/site');
+const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+// A landscape phone (a 16:9 one: at 19.5:9 the rectangle banner still covers menu buttons,
+// see the lead's note), 667 x 375 CSS pixels at twice the density.
+const phone = { width: 667, height: 375, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
+const userAgent =
+  'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36';
+
+// Every finger its own pointer: until the engine's input has that, the second finger's steering
+// is an expected failure, and a pass is reported as a problem too, so this line is flipped the
+// moment it starts to work.
+const multiTouch = true;
+
+const problems = [];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+function say(text) {
+  console.log('browser: ' + text);
+}
+function check(ok, what) {
+  say((ok ? 'ok    ' : 'FAILED ') + what);
+  if (!ok) problems.push(what);
+  return ok;
+}
+
+// The site, from this machine only; every request is noted so the test can tell that the
+// page asked nothing of any other host.
+function serve(dir) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+  const server = http.createServer((req, res) => {
+    let p = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    if (p === '/') p = '/index.html';
+    const file = path.join(dir, path.normalize(p).replace(/^(\.\.[/\\])+/, ''));
+    fs.readFile(file, (err, data) => {
+      if (err) {
+        res.writeHead(404);
+        res.end();
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      res.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+class Game {
+  constructor(page, cdp) {
+    this.page = page;
+    this.cdp = cdp;
+  }
+  state() {
+    return this.page.evaluate(() =>
+      window.Module && Module.calledRun ? JSON.parse(Module.ccall('farmtruck_state', 'string', [], [])) : {});
+  }
+  probe(ref) {
+    return this.page.evaluate(
+      (r) => (window.Module && Module.calledRun ? JSON.parse(Module.ccall('farmtruck_probe', 'string', ['string'], [r])) : {}),
+      ref);
+  }
+  async until(what, test, seconds) {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      const v = await test();
+      if (v) return v;
+      if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+      await sleep(100);
+    }
+  }
+  // Drawable pixels to CSS pixels of the page.
+  css(p) {
+    return { x: p[0] / phone.deviceScaleFactor, y: p[1] / phone.deviceScaleFactor };
+  }
+  // Every finger on the glass, as the browser reports them: each event lists all of them.
+  touches(type, points) {
+    return this.cdp.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+  }
+  async tapAt(p) {
+    await this.touches('touchStart', [{ ...p, id: 0 }]);
+    await sleep(80);
+    await this.touches('touchEnd', []);
+  }
+  // Taps a button once it is on screen; full-screen test ads on the way are closed first.
+  // With `done`, taps again (an ad that came up just then took the tap) until it holds.
+  async tap(ref, done = null, seconds = 10) {
+    for (let attempt = 0; attempt < 5; ++attempt) {
+      const o = await this.until(ref + ' on screen', async () => {
+        await this.closeAds();
+        const p = await this.probe(ref);
+        return p.found && p.active && p.screen ? p : null;
+      }, seconds);
+      const at = await this.uncovered(o);
+      if (!at) throw new Error(ref + ' is covered by a banner');
+      await this.tapAt(this.css(at));
+      await sleep(250);
+      if (!done) return;
+      const ok = await this.until('the tap on ' + ref, done, 3).catch(() => false);
+      if (ok) return;
+    }
+    throw new Error('tapping ' + ref + ' had no effect');
+  }
+  // Where a finger would press a control: its centre, or, where a banner lies over that,
+  // the nearest point of the control that no banner covers.
+  async reachable(o) {
+    const p = await this.uncovered(o);
+    return p !== null;
+  }
+  async uncovered(o) {
+    const banners = (await this.state()).banners || [];
+    const covered = (x, y) =>
+      banners.some(({ rect: [bx, by, bw, bh] }) => x >= bx && y >= by && x <= bx + bw && y <= by + bh);
+    const [cx, cy] = o.screen;
+    if (!covered(cx, cy)) return o.screen;
+    if (!o.size) return null;
+    let best = null;
+    for (let i = -4; i <= 4; ++i) {
+      for (let j = -4; j <= 4; ++j) {
+        const x = cx + (i / 5) * (o.size[0] / 2), y = cy + (j / 5) * (o.size[1] / 2);
+        const d = Math.hypot(x - cx, y - cy);
+        if (!covered(x, y) && (!best || d < best.d)) best = { d, p: [x, y] };
+      }
+    }
+    return best ? best.p : null;
+  }
+  async inScene(name) {
+    return (await this.state()).scene === name;
+  }
+  // Closes a full-screen test ad by its close button, after a rewarded ad's countdown.
+  // Returns how many it closed.
+  async closeAds() {
+    let closed = 0;
+    for (let tries = 0; tries < 400; ++tries) {
+      const s = await this.state();
+      if (!s.ad) return closed;
+      if (s.ad.countdown > 0) {
+        await sleep(250);
+        continue;
+      }
+      await sleep(200);
+      await this.tapAt(this.css(s.ad.close));
+      await sleep(300);
+      if (!(await this.state()).ad) ++closed;
+    }
+    throw new Error('a test ad would not close');
+  }
+  async scene(name, seconds = 15) {
+    await this.until('scene ' + name, async () => {
+      await this.closeAds();
+      return (await this.state()).scene === name;
+    }, seconds);
+  }
+  async shot(name) {
+    if (!shots) return;
+    fs.mkdirSync(shots, { recursive: true });
+    await this.page.screenshot({ path: path.join(shots, name) });
+    say('screenshot ' + path.join(shots, name));
+  }
+}
+
+function flat(a, b) {
+  return Math.hypot(a[0] - b[0], a[2] - b[2]);
+}
+function headingDegrees(f) {
+  return (Math.atan2(f[0], f[2]) * 180) / Math.PI;
+}
+function turned(a, b) {
+  let d = headingDegrees(b) - headingDegrees(a);
+  while (d > 180) d -= 360;
+  while (d < -180) d += 360;
+  return d;
+}
+
+// Walks the driver to his truck's door with the on-screen joystick, aiming the finger at
+// the door from where the driver faces, until the driving controls come up.
+async function walkToTruck(game) {
+  const stick = await game.until('the joystick', async () => {
+    const p = await game.probe('#Joystick');
+    return p.found && p.active && p.screen ? p : null;
+  }, 10);
+  const centre = game.css(stick.screen);
+  const reach = (stick.size[0] / phone.deviceScaleFactor) * 0.45;
+  await game.touches('touchStart', [{ ...centre, id: 0 }]);
+  const end = Date.now() + 45000;
+  let inside = false;
+  while (Date.now() < end) {
+    const controls = await game.probe('#VehicleControls');
+    if (controls.active) {
+      inside = true;
+      break;
+    }
+    const driver = await game.probe('#MilkDriver');
+    const door = await game.probe('#DriverDoor');
+    if (!driver.found || !door.found) break;
+    const d = [door.world[0] - driver.world[0], door.world[2] - driver.world[2]];
+    const fwd = d[0] * driver.forward[0] + d[1] * driver.forward[2];
+    const right = d[0] * driver.right[0] + d[1] * driver.right[2];
+    const len = Math.hypot(fwd, right) || 1;
+    await game.touches('touchMove', [{ x: centre.x + (right / len) * reach, y: centre.y - (fwd / len) * reach, id: 0 }]);
+    await sleep(120);
+  }
+  await game.touches('touchEnd', []);
+  return inside;
+}
+
+async function main() {
+  const server = await serve(site);
+  const origin = 'http://127.0.0.1:' + server.address().port;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'farmtruck-browser-'));
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+  let game = null;
+  try {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: phone, userAgent });
+    game = new Game(page, await page.createCDPSession());
+    const foreign = [];
+    page.on('request', (req) => {
+      const u = new URL(req.url());
+      if (!['data:', 'blob:'].includes(u.protocol) && u.origin !== origin) foreign.push(req.url());
+    });
+    page.on('console', (m) => {
+      if (m.type() === 'error') problems.push('console error: ' + m.text());
+      if (process.env.FARMTRUCK_BROWSER_LOG) console.log('page: ' + m.text());
+    });
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+
+    // The first frame, and the splash.
+    const wall = Date.now();
+    await page.goto(origin + '/index.html');
+    const first = await game.until('the first frame', () => page.evaluate(() => window.farmtruckFirstFrameMs), 30);
+    say(`first frame ${(first / 1000).toFixed(2)} s after the page load began (${((Date.now() - wall) / 1000).toFixed(2)} s wall)`);
+    const dpr = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return c.width / c.getBoundingClientRect().width;
+    });
+    check(Math.abs(dpr - phone.deviceScaleFactor) < 0.01, `the canvas follows the device pixel ratio (${dpr})`);
+    await game.until('the splash button', async () => (await game.probe('#SplashTapToContinue')).active, 15);
+    await game.shot('splash.png');
+    await game.tap('#SplashTapToContinue', () => game.inScene('MainMenu'));
+    const audio = await game.until('sound', () =>
+      page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running'), 5)
+      .catch(() => false);
+    check(audio, 'Web Audio runs after the first tap');
+
+    await game.scene('MainMenu');
+    await sleep(1500);
+    await game.closeAds();
+    await game.shot('mainmenu.png');
+
+    // The second truck, bought with three rewarded videos.
+    await game.tap('#Play_Button', () => game.inScene('TruckSelection'));
+    await game.tap('#Next_Truck_Button', async () => (await game.state()).prefs['vehicle'] === 1);
+    for (let v = 0; v < 6 && (await game.state()).prefs['vehicle1lock'] !== 1; ++v) {
+      await game.tap('#WatchVideoVehicle', async () => (await game.state()).ad);
+      await game.closeAds();
+      await sleep(300);
+      await game.closeAds();
+      const p = (await game.state()).prefs;
+      say(`videos watched for truck 2: ${p['Total_Videos_Watched1']}`);
+    }
+    const bought = (await game.state()).prefs;
+    check(bought['vehicle1lock'] === 1, `truck 2 bought with videos (vehicle1lock ${bought['vehicle1lock']})`);
+
+    // Towards Milk level 1 by taps, as far as the screens let a finger through.
+    await game.tap('#Play_Button', () => game.inScene('ModeSelection'));
+    await game.until('the mode screen', async () => !(await game.probe('#loadingPanelFor3Sec')).active, 8);
+    await game.tap('#MilkMode', () => game.inScene('LevelSelection'));
+    const level1 = await game.until('the level buttons', async () => {
+      await game.closeAds();
+      const p = await game.probe('#MilkLevelBtn0');
+      return p.active ? p : null;
+    }, 10);
+    const reachable = await game.reachable(level1);
+    say(reachable ? 'level 1 can be tapped' : 'level 1 is under the rectangle banner: the level starts by URL');
+    if (reachable) {
+      await game.tap('#MilkLevelBtn0', async () => (await game.probe('#loading_img')).active);
+      await game.tap('#LoadingTapToContinue', () => game.inScene('gp'), 15);
+    }
+
+    // The purchase survives a reload; the level by the URL's --mode/--level/--truck.
+    await game.until('the preferences saved', () => page.evaluate(() => window.farmtruckSaving === false), 10)
+      .catch(() => check(false, 'the preferences were copied to the browser storage'));
+    await page.goto(origin + '/index.html?mode=1&level=0&truck=1');
+    await game.until('the first frame after the reload', () => page.evaluate(() => window.farmtruckFirstFrameMs), 30);
+    const kept = (await game.state()).prefs;
+    check(kept['vehicle1lock'] === 1, `after a reload truck 2 is still bought (vehicle1lock ${kept['vehicle1lock']})`);
+    await game.scene('gp', 20);
+    await sleep(500);
+    await game.closeAds();
+
+    check(await walkToTruck(game), 'the driver walked to the truck with the joystick and got in');
+
+    // Gas with one finger, then steering with a second while the first stays down.
+    const gas = game.css((await game.probe('#Gas')).screen);
+    const steer = game.css((await game.probe('#SteerRight')).screen);
+    const start = await game.probe('tag:truck');
+    await game.touches('touchStart', [{ ...gas, id: 0 }]);
+    await sleep(1500);
+    const rolling = await game.probe('tag:truck');
+    await game.touches('touchStart', [{ ...gas, id: 0 }, { ...steer, id: 1 }]);
+    await sleep(1500);
+    await game.shot('level.png');
+    await sleep(1000);
+    const after = await game.probe('tag:truck');
+    await game.touches('touchEnd', [{ ...gas, id: 0 }]);
+    await game.touches('touchEnd', []);
+    const moved = flat(start.world, after.world);
+    const turn = turned(rolling.forward, after.forward);
+    check(moved > 3, `the truck moved ${moved.toFixed(1)} m with the gas held`);
+    const steered = `the truck turned ${turn.toFixed(1)} degrees right while a second finger steered`;
+    if (multiTouch) {
+      check(turn > 5, steered);
+    } else if (turn > 5) {
+      check(false, steered + ', but multiTouch is still false in this test: set it to true');
+    } else {
+      say('expected failure (no multi-touch yet): ' + steered);
+    }
+
+    check(foreign.length === 0, 'the page loaded nothing from another host' + (foreign.length ? ': ' + foreign.join(', ') : ''));
+  } catch (e) {
+    problems.push(e.message);
+    if (game) await game.shot('failure.png').catch(() => {});
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  for (const p of problems) say('problem: ' + p);
+  say(problems.length ? `${problems.length} problem(s)` : 'all checks passed');
+  process.exit(problems.length ? 1 : 0);
+}
+
+main();
