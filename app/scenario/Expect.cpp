@@ -578,7 +578,9 @@ bool validExpect(const json& e, std::string& error, const std::set<std::string>&
                                "ad",           "refused",  "covered", "quit"};
   if (!e.is_object()) return fail(error, "an expectation must be an object");
   for (auto& [k, v] : e.items()) {
-    if (std::none_of(std::begin(keys), std::end(keys), [&](const char* key) { return k == key; }))
+    const std::string& name = k;  // a structured binding cannot be captured before C++20's clang 16
+    if (std::none_of(std::begin(keys), std::end(keys),
+                     [&](const char* key) { return name == key; }))
       return fail(error, "unknown expectation '" + k + "'");
     if (!validOne(k, v, captured, error)) return false;
   }
