@@ -28,6 +28,7 @@ const char* usageText() {
          "  --truck N             with this truck, from 0\n"
          "  --size WxH            window or screenshot size (default 1280x720)\n"
          "  --fullscreen          start fullscreen (F11 toggles)\n"
+         "  --quality low|medium|high  store this graphics quality, as the settings panel does\n"
          "  --help                this text\n"
          "In the window: WASD or arrows walk and drive, Space brakes, Esc pauses, F11 toggles\n"
          "fullscreen; a gamepad works as well.\n";
@@ -128,6 +129,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       if (!optionalInt(o.level, "a level number")) return std::nullopt;
     } else if (a == "--truck") {
       if (!optionalInt(o.truck, "a truck number")) return std::nullopt;
+    } else if (a == "--quality") {
+      const char* v = value("low, medium or high");
+      if (!v) return std::nullopt;
+      o.quality = game::parseQuality(v);
+      if (!o.quality) {
+        error = "--quality: '" + std::string(v) + "' is not low, medium or high";
+        return std::nullopt;
+      }
     } else if (a == "--size") {
       const char* v = value("WIDTHxHEIGHT");
       if (!v) return std::nullopt;

@@ -59,6 +59,9 @@ int runWindow(const Options& options) {
   cfg.width = options.width;
   cfg.height = options.height;
   cfg.fullscreen = options.fullscreen;
+  // The presenter multisamples as the graphics quality says; a multisampled window would
+  // cost its samples at every quality, and more time to open.
+  cfg.msaaSamples = 0;
   auto window = Window::open(cfg);
   if (!window) {
     std::fprintf(stderr,
@@ -68,6 +71,7 @@ int runWindow(const Options& options) {
   }
   auto presenter = FramePresenter::create();
   if (!presenter) return kExitNoGraphics;
+  presenter->uiContext().prepareFonts(window->drawableSize());
   EventPump pump(window->sdl());
 
   SoundedGame game;
@@ -133,7 +137,10 @@ int runWindow(const Options& options) {
       if (host.quitRequested()) break;
     }
   }
-  if (options.stats) std::printf("%s\n", stats.summary(true).c_str());
+  if (options.stats) {
+    std::printf("%s\n", stats.summary(true).c_str());
+    std::fflush(stdout);  // a reader on a pipe sees it before the teardown
+  }
   return exitCode;
 }
 

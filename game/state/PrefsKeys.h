@@ -20,6 +20,11 @@ inline constexpr char like[] = "like";                    // 1 = rate prompt acc
 inline constexpr char UserConsent[] = "UserConsent";      // absent = not asked, 1 yes, 2 no
 inline constexpr char CcpaConsent[] = "CcpaConsent";      // as UserConsent
 
+// Keys of our own, added for the phone release; their prefix keeps them apart from every
+// key above.
+inline constexpr char farmtruckGraphicsQuality[] =
+    "farmtruckGraphicsQuality";  // 1 low, 2 medium, 3 high (GraphicsQuality.h)
+
 // "vehicle" + n + "lock": 1 when truck n is owned.
 std::string vehicleLockKey(int truck);
 // "Total_Videos_Watched" + n: rewarded videos completed towards unlocking truck n.

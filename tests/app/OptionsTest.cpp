@@ -19,8 +19,9 @@ std::optional<app::Options> parse(std::vector<std::string> args, std::string& er
 TEST(Options, ReadsEveryKindOfValue) {
   std::string error;
   auto o = parse(
-      {"--screenshot", "a.png", "--at", "2.5", "--size", "640x360", "--seed", "7", "--memory-mb",
-       "512", "--mobile", "--scene", "MainMenu", "--prefs", "p.db", "--stats", "--frames", "30"},
+      {"--screenshot", "a.png", "--at",      "2.5",     "--size",   "640x360", "--seed", "7",
+       "--memory-mb",  "512",   "--mobile",  "--scene", "MainMenu", "--prefs", "p.db",   "--stats",
+       "--frames",     "30",    "--quality", "medium"},
       error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->screenshot, "a.png");
@@ -34,6 +35,7 @@ TEST(Options, ReadsEveryKindOfValue) {
   EXPECT_EQ(*o->prefsPath, "p.db");
   EXPECT_TRUE(o->stats);
   EXPECT_EQ(o->frames, 30);
+  EXPECT_EQ(o->quality, game::GraphicsQuality::Medium);
   EXPECT_FALSE(o->headless);
 }
 
@@ -58,11 +60,18 @@ TEST(Options, RefusesBadInputNamingTheOption) {
     std::string says;
   };
   const Case cases[] = {
-      {{"--frames"}, "--frames needs"},          {{"--frames", "-1"}, "--frames: '-1'"},
-      {{"--frames", "12x"}, "--frames: '12x'"},  {{"--memory-mb", "0"}, "--memory-mb: '0'"},
-      {{"--at", "soon"}, "--at: 'soon'"},        {{"--at", "-1"}, "--at: '-1'"},
-      {{"--size", "10x10"}, "--size: '10x10'"},  {{"--size", "1280"}, "--size: '1280'"},
-      {{"--mode", "cows"}, "--mode: 'cows'"},    {{"--seed", "99999999999"}, "--seed"},
+      {{"--frames"}, "--frames needs"},
+      {{"--frames", "-1"}, "--frames: '-1'"},
+      {{"--frames", "12x"}, "--frames: '12x'"},
+      {{"--memory-mb", "0"}, "--memory-mb: '0'"},
+      {{"--at", "soon"}, "--at: 'soon'"},
+      {{"--at", "-1"}, "--at: '-1'"},
+      {{"--size", "10x10"}, "--size: '10x10'"},
+      {{"--size", "1280"}, "--size: '1280'"},
+      {{"--mode", "cows"}, "--mode: 'cows'"},
+      {{"--seed", "99999999999"}, "--seed"},
+      {{"--quality", "ultra"}, "--quality: 'ultra'"},
+      {{"--quality"}, "--quality needs"},
       {{"--bogus"}, "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {
@@ -77,6 +86,6 @@ TEST(Options, HelpListsEveryOption) {
   for (const char* o :
        {"--headless", "--scene", "--prefs", "--memory-mb", "--mobile", "--screenshot", "--at",
         "--frames", "--stats", "--seed", "--scenario", "--autoplay", "--mode", "--level", "--truck",
-        "--size", "--fullscreen", "--help"})
+        "--size", "--fullscreen", "--quality", "--help"})
     EXPECT_NE(help.find(o), std::string::npos) << o;
 }
