@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <string>
 
+#include <glm/common.hpp>
+
+#include "app/host/QualityProfile.h"
 #include "app/host/SceneDrawer.h"
 #include "app/ui/ToastPainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Widgets.h"
 
 namespace app {
@@ -31,9 +35,41 @@ std::unique_ptr<FramePresenter> FramePresenter::create() {
   return p;
 }
 
+void FramePresenter::applyQuality(eng::Runtime& rt, glm::ivec2 size) {
+  if (auto* prefs = rt.findService<eng::Prefs>())
+    renderer_->setQuality(renderQualityFor(game::graphicsQuality(*prefs, rt.device(), size)));
+}
+
+RenderTarget* FramePresenter::sceneTarget(glm::ivec2 size, int samples) {
+  if (size != sceneSize_ || samples != sceneSamples_) {
+    sceneSize_ = size;
+    sceneSamples_ = samples;
+    scene_.reset();  // the old one's memory goes first
+    scene_ = RenderTarget::create(size, samples);
+  }
+  return scene_.get();
+}
+
 RenderStats FramePresenter::present(eng::Runtime& rt, glm::ivec2 size, const PlatformEvents& events,
                                     float realDt) {
-  RenderStats stats = renderer_->render(collectFrame(rt), size);
+  applyQuality(rt, size);
+  GLint bound = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  const auto out = static_cast<GLuint>(bound);
+  const RenderQuality& q = renderer_->quality();
+  const glm::ivec2 sceneSize =
+      glm::max(glm::ivec2(glm::round(glm::vec2(size) * std::clamp(q.renderScale, 0.25f, 1.0f))),
+               glm::ivec2(1));
+  const RenderFrame frame = collectFrame(rt);
+  // A frame of sky and UI alone (the splash) has no edges worth the samples or the smaller
+  // target, and the first frame comes sooner without making them.
+  const bool has3D = !frame.items.empty();
+  const bool scaled = has3D && sceneSize != size;
+  RenderTarget* scene =
+      has3D && (q.msaaSamples > 1 || scaled) ? sceneTarget(sceneSize, q.msaaSamples) : nullptr;
+  if (scene) scene->bind();
+  RenderStats stats = renderer_->render(frame, scene ? sceneSize : size);
+  if (scene && scaled) scene->blitTo(out, size);
   ui_->beginFrame(events, size, realDt);
   const ImVec2 whole(static_cast<float>(size.x), static_cast<float>(size.y));
   // A draw list of its own per canvas, in draw order: a list holds at most 65536 vertices
@@ -70,6 +106,7 @@ RenderStats FramePresenter::present(eng::Runtime& rt, glm::ivec2 size, const Pla
   ui::drawToast(dl, fonts, display, display.y / 1080.0f, rt.time().unscaledTime);
   ads_->draw(dl, display);
   stats += ui_->endFrame();
+  if (scene && !scaled) scene->blitTo(out, size);
   return stats;
 }
 

@@ -2,6 +2,11 @@
 // Draws one frame of the game into the framebuffer bound now: the 3D view of the loaded
 // scenes, then the UI canvases, the toast, and the test ads on top. Shared by the window and
 // --screenshot, so a screenshot is exactly what the window shows.
+//
+// The player's graphics quality decides where the 3D view goes: with multisampling it is
+// drawn, UI and all, into a multisampled target resolved onto the framebuffer; at a render
+// scale below 1 into a smaller target stretched onto it, with the UI drawn over at full size;
+// otherwise straight onto the framebuffer.
 
 #include <memory>
 
@@ -9,6 +14,7 @@
 
 #include "app/platform/PlatformEvents.h"
 #include "app/render/RenderFrame.h"
+#include "app/render/RenderTarget.h"
 #include "app/render/Renderer.h"
 #include "app/render/UiContext.h"
 #include "app/ui/AdOverlay.h"
@@ -36,7 +42,14 @@ class FramePresenter {
 
  private:
   FramePresenter() = default;
+  void applyQuality(eng::Runtime& rt, glm::ivec2 size);
+  // Null when the quality draws straight onto the framebuffer (or the target cannot be made).
+  RenderTarget* sceneTarget(glm::ivec2 size, int samples);
+
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<RenderTarget> scene_;
+  glm::ivec2 sceneSize_{0, 0};
+  int sceneSamples_ = -1;
   std::unique_ptr<UiContext> ui_;
   std::unique_ptr<ui::CanvasPainter> canvases_;
   std::unique_ptr<ui::AdOverlay> ads_;

@@ -13,6 +13,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/ads/AdObjects.h"
 #include "game/ads/AdSettings.h"
+#include "game/state/GraphicsQuality.h"
 #include "game/state/PrefsKeys.h"
 #include "scenes/BuildList.h"
 
@@ -33,6 +34,7 @@ GameHost::GameHost(const Options& options, const std::string& prefsPath)
 
   if (options.memoryMB > 0) rt_->device().setMemoryMB(options.memoryMB);
   rt_->device().setMobile(options.mobile);
+  if (options.quality) game::setGraphicsQuality(*prefs_, *options.quality);
   if (options.seed) std::srand(*options.seed);
   // Headless runs keep the null backend (it still tracks what plays); the window installs
   // the mixer over it.

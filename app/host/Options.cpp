@@ -33,6 +33,7 @@ const char* usageText() {
          "  --fullscreen          start fullscreen (F11 toggles)\n"
          "  --verbose             echo the debug log on stderr (it always goes to farmtruck.log\n"
          "                        beside the preferences file; errors always reach stderr)\n"
+         "  --quality low|medium|high  store this graphics quality, as the settings panel does\n"
          "  --help                this text\n"
          "In the window: WASD or arrows walk and drive, Space brakes, Esc pauses, F11 toggles\n"
          "fullscreen; a gamepad works as well.\n";
@@ -147,6 +148,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       if (!optionalInt(o.level, "a level number")) return std::nullopt;
     } else if (a == "--truck") {
       if (!optionalInt(o.truck, "a truck number")) return std::nullopt;
+    } else if (a == "--quality") {
+      const char* v = value("low, medium or high");
+      if (!v) return std::nullopt;
+      o.quality = game::parseQuality(v);
+      if (!o.quality) {
+        error = "--quality: '" + std::string(v) + "' is not low, medium or high";
+        return std::nullopt;
+      }
     } else if (a == "--size") {
       const char* v = value("WIDTHxHEIGHT");
       if (!v) return std::nullopt;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/state/GraphicsQuality.h"
+
 namespace app {
 
 struct Options {
@@ -23,6 +25,8 @@ struct Options {
   std::optional<int> mode, level, truck;
   int width = 1280, height = 720;
   bool fullscreen = false;
+  // Stored as the player's graphics quality before the game starts; unset: the stored one.
+  std::optional<game::GraphicsQuality> quality;
   bool help = false;
   bool verbose = false;  // the debug log echoed on stderr, not only in its file
 };

@@ -18,14 +18,14 @@ int takeScreenshot(eng::Runtime& rt, const std::string& path, glm::ivec2 size) {
   cfg.height = 180;
   cfg.hidden = true;
   cfg.vsync = false;
-  cfg.msaaSamples = 0;  // the offscreen target has its own
+  cfg.msaaSamples = 0;  // the presenter multisamples as the graphics quality says
   auto window = Window::open(cfg);
   if (!window) {
     std::fprintf(stderr, "farmtruck: a screenshot needs an OpenGL ES 3.0 context; none here\n");
     return kExitNoGraphics;
   }
   auto presenter = FramePresenter::create();
-  auto target = presenter ? RenderTarget::create(size, 4) : nullptr;
+  auto target = presenter ? RenderTarget::create(size, 0) : nullptr;
   if (!target) return kExitNoGraphics;
   setSurfaceSize(size);
   target->bind();

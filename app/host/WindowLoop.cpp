@@ -21,6 +21,9 @@ int runWindow(const Options& options) {
   cfg.width = options.width;
   cfg.height = options.height;
   cfg.fullscreen = options.fullscreen;
+  // The presenter multisamples as the graphics quality says; a multisampled window would
+  // cost its samples at every quality, and more time to open.
+  cfg.msaaSamples = 0;
   auto session = WindowSession::open(options, cfg);
   if (!session) return kExitNoGraphics;
   GameHost& host = session->host();
@@ -35,7 +38,10 @@ int runWindow(const Options& options) {
       if (host.quitRequested()) break;
     }
   }
-  if (options.stats) std::printf("%s\n", session->stats().summary(true).c_str());
+  if (options.stats) {
+    std::printf("%s\n", session->stats().summary(true).c_str());
+    std::fflush(stdout);  // a reader on a pipe sees it before the teardown
+  }
   return exitCode;
 }
 

@@ -27,6 +27,7 @@ std::unique_ptr<WindowSession> WindowSession::open(const Options& options,
   }
   s->presenter_ = FramePresenter::create();
   if (!s->presenter_) return nullptr;
+  s->presenter_->uiContext().prepareFonts(s->window_->drawableSize());
   s->pump_ = std::make_unique<EventPump>(s->window_->sdl());
 
   s->host_ = std::make_unique<GameHost>(options, "");

@@ -71,18 +71,29 @@ void RenderTarget::bind() const {
 
 void RenderTarget::bindDefault() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
+GLuint RenderTarget::resolved() const {
+  if (samples_ <= 1) return drawFbo_.id();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_.id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_.id());
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  return resolveFbo_.id();
+}
+
+void RenderTarget::blitTo(GLuint fbo, glm::ivec2 size) const {
+  // Through our own single-sampled image: a multisampled source may only be blitted to a
+  // target of its exact format, which a window's framebuffer need not have.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    size == size_ ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+}
+
 ImageRgba RenderTarget::readPixels() const {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  GLuint source = drawFbo_.id();
-  if (samples_ > 1) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_.id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_.id());
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    source = resolveFbo_.id();
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, source);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved());
   ImageRgba img;
   img.width = size_.x;
   img.height = size_.y;

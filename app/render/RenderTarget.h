@@ -23,9 +23,15 @@ class RenderTarget {
 
   // Rows top to bottom, as image files want them.
   ImageRgba readPixels() const;
+  // Resolves the samples (when there are) and copies the image over `size` pixels of the
+  // framebuffer `fbo`, filtered when the sizes differ. Leaves `fbo` bound.
+  void blitTo(GLuint fbo, glm::ivec2 size) const;
 
  private:
   RenderTarget() = default;
+  // The framebuffer holding the single-sampled image, resolved into it first when the target
+  // is multisampled.
+  GLuint resolved() const;
   glm::ivec2 size_{0, 0};
   int samples_ = 0;
   gl::Framebuffer drawFbo_, resolveFbo_;

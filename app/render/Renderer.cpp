@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/render/ArrowTexture.h"
+#include "app/render/MipChain.h"
 #include "app/render/SceneShaders.h"
 #include "app/render/ViewMath.h"
 #include "engine/core/Log.h"
@@ -77,44 +78,20 @@ bool Renderer::init(int shadowMapSize) {
   meshes_.emplace(instanceBuffer_.id());
   emptyVao_ = gl::makeVertexArray();
 
-  ImageRgba arrowImage = makeArrowTexture(128);
   arrowTexture_ = gl::makeTexture();
   glBindTexture(GL_TEXTURE_2D, arrowTexture_.id());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, arrowImage.width, arrowImage.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, arrowImage.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  uploadWithMipmaps(makeArrowTexture(128));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-
-  GLint maxSize = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-  shadowSize_ = std::clamp(shadowMapSize, 256, std::max(maxSize, 256));
-  shadowMap_ = gl::makeTexture();
-  glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glBindTexture(GL_TEXTURE_2D, 0);
+
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+  quality_.shadowMapSize = shadowMapSize;
+  shadowSize_ = std::clamp(shadowMapSize, 256, std::max(maxTextureSize_, 256));
   hardSampler_ = shadowSampler(GL_NEAREST);
   softSampler_ = shadowSampler(GL_LINEAR);
-
-  GLint previous = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  shadowFbo_ = gl::makeFramebuffer();
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_.id());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.id(), 0);
-  GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
-  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-  if (!complete) {
-    // Still a usable renderer: it just draws no shadows.
-    eng::Log::error("Shadow map framebuffer is incomplete; shadows are off");
-    shadowFbo_.reset();
-  }
 
   for (const ShaderProgram* p : {&programs_->lit, &programs_->unlit, &programs_->arrow}) {
     p->use();
@@ -125,6 +102,47 @@ bool Renderer::init(int shadowMapSize) {
   if (GLenum err = glGetError(); err != GL_NO_ERROR)
     eng::Log::error("GL error " + std::to_string(err) + " while setting up the renderer");
   return true;
+}
+
+void Renderer::setQuality(const RenderQuality& q) {
+  const int size = std::clamp(q.shadowMapSize, 256, std::max(maxTextureSize_, 256));
+  if (size != shadowSize_) {
+    shadowSize_ = size;
+    shadowFbo_.reset();
+    shadowMap_.reset();
+    shadowMapFailed_ = false;
+  }
+  quality_ = q;
+}
+
+bool Renderer::ensureShadowMap() {
+  if (shadowFbo_) return true;
+  if (shadowMapFailed_) return false;
+  shadowMap_ = gl::makeTexture();
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  shadowFbo_ = gl::makeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_.id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.id(), 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  if (!complete) {
+    // Still a usable renderer: it just draws no shadows.
+    eng::Log::error("Shadow map framebuffer is incomplete; shadows are off");
+    shadowFbo_.reset();
+    shadowMap_.reset();
+    shadowMapFailed_ = true;
+  }
+  return complete;
 }
 
 RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
@@ -138,12 +156,22 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
 
   const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-  const glm::mat4 viewProj = cameraProjection(frame.camera, aspect) * cameraView(frame.camera);
-  const bool shadows = frame.light.shadows != ShadowMode::None && shadowFbo_;
+  CameraDesc camera = frame.camera;
+  if (quality_.drawDistance > 0.0f)
+    camera.farClip =
+        std::min(camera.farClip, std::max(quality_.drawDistance, camera.nearClip + 1.0f));
+  const glm::mat4 viewProj = cameraProjection(camera, aspect) * cameraView(camera);
+  bool shadows = frame.light.shadows != ShadowMode::None && !shadowMapFailed_;
   ShadowFit fit;
-  if (shadows) fit = fitShadow(frame.camera, aspect, frame.light, shadowSize_);
+  LightDesc light = frame.light;
+  if (quality_.shadowDistance > 0.0f)
+    light.shadowDistance = std::min(light.shadowDistance, quality_.shadowDistance);
+  if (shadows) fit = fitShadow(camera, aspect, light, shadowSize_);
 
   batcher_.build(frame, viewProj, shadows ? &fit.viewProj : nullptr, meshes_->radii());
+  // With nothing to cast, the lit pass looks the same without a map, and an empty map would
+  // still cost its clear.
+  shadows = shadows && !batcher_.shadow().empty() && ensureShadowMap();
   const auto& instances = batcher_.instances();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
   if (!instances.empty())
@@ -171,11 +199,11 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   // Shared uniforms of the instanced materials.
-  const FogConstants fog = fogConstants(frame.fog, frame.camera.farClip);
+  const FogConstants fog = fogConstants(frame.fog, camera.farClip);
   const glm::vec3 toLight = glm::length(frame.light.direction) > 1e-6f
                                 ? -glm::normalize(frame.light.direction)
                                 : glm::vec3(0.0f, 1.0f, 0.0f);
-  const float shadowEnd = std::min(frame.light.shadowDistance, frame.camera.farClip);
+  const float shadowEnd = std::min(light.shadowDistance, camera.farClip);
   for (const ShaderProgram* p :
        {&programs_->lit, &programs_->unlit, &programs_->arrow, &programs_->water}) {
     p->use();
@@ -198,7 +226,10 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
   setVec3(lit, "uToLight", toLight);
   setVec3(lit, "uLightColor", frame.light.color);
   setVec3(lit, "uAmbient", frame.light.ambient);
-  int mode = !shadows ? 0 : frame.light.shadows == ShadowMode::Hard ? 1 : 2;
+  const bool hardLight = frame.light.shadows == ShadowMode::Hard;
+  const SoftShadowFilter filter = quality_.softShadows;
+  const int mode = !shadows ? 0 : hardLight || filter != SoftShadowFilter::NineTaps ? 1 : 2;
+  const bool nearest = hardLight || filter == SoftShadowFilter::Nearest;
   glUniform1i(lit.uniform("uShadowMode"), mode);
   glUniform1f(lit.uniform("uShadowStrength"), std::clamp(frame.light.shadowStrength, 0.0f, 1.0f));
   glUniform1f(lit.uniform("uShadowFadeStart"), shadowEnd * 0.8f);
@@ -208,7 +239,7 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
 
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
-  glBindSampler(kShadowUnit, mode == 1 ? hardSampler_.id() : softSampler_.id());
+  glBindSampler(kShadowUnit, nearest ? hardSampler_.id() : softSampler_.id());
   glActiveTexture(GL_TEXTURE0 + kArrowUnit);
   glBindTexture(GL_TEXTURE_2D, arrowTexture_.id());
   glActiveTexture(GL_TEXTURE0);
@@ -221,7 +252,7 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
   glDepthFunc(GL_LESS);
   drawBatches(batcher_.opaque(), stats);
 
-  drawSky(frame, viewProj, stats);
+  if (quality_.skyPass) drawSky(frame, viewProj, stats);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

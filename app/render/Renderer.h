@@ -12,6 +12,7 @@
 #include "app/render/GlObjects.h"
 #include "app/render/MeshLibrary.h"
 #include "app/render/RenderFrame.h"
+#include "app/render/RenderQuality.h"
 #include "app/render/ShaderProgram.h"
 
 namespace app {
@@ -26,12 +27,19 @@ class Renderer {
   // Draws into the framebuffer bound now, over a viewport of `size` pixels.
   RenderStats render(const RenderFrame& frame, glm::ivec2 size);
   const RenderStats& lastStats() const { return stats_; }
+  // The shadow map is made when a frame first casts shadows, at the size asked then.
   int shadowMapSize() const { return shadowSize_; }
+
+  // Shadow filtering and map size, draw distance and the sky pass of the next frames; the
+  // multisampling and render scale are the caller's framebuffer.
+  void setQuality(const RenderQuality& q);
+  const RenderQuality& quality() const { return quality_; }
 
  private:
   Renderer() = default;
   struct Programs;
   bool init(int shadowMapSize);
+  bool ensureShadowMap();
   void drawShadowPass(const Batcher& batches, const glm::mat4& lightViewProj);
   void drawBatches(const std::vector<Batch>& batches, RenderStats& stats);
   void drawSky(const RenderFrame& frame, const glm::mat4& viewProj, RenderStats& stats);
@@ -45,6 +53,9 @@ class Renderer {
   gl::Sampler hardSampler_, softSampler_;
   gl::VertexArray emptyVao_;
   int shadowSize_ = 0;
+  int maxTextureSize_ = 0;
+  bool shadowMapFailed_ = false;
+  RenderQuality quality_;
   Batcher batcher_;
   RenderStats stats_;
 };

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 
 #include "engine/core/Log.h"
@@ -82,7 +83,13 @@ std::unique_ptr<UiContext> UiContext::create(FontFiles fonts) {
   return ui;
 }
 
+void UiContext::prepareFonts(glm::ivec2 displaySize) {
+  CurrentContext guard(context_);
+  fonts_.prebake(*ImGui::GetIO().Fonts, static_cast<float>(std::max(displaySize.y, 1)));
+}
+
 UiContext::~UiContext() {
+  fonts_.waitForBake();  // the bake writes into the context's atlas
   if (!context_) return;
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::DestroyContext(context_);  // leaves no context current when it was ours

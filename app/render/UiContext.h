@@ -26,6 +26,9 @@ class UiContext {
   UiContext(const UiContext&) = delete;
   UiContext& operator=(const UiContext&) = delete;
 
+  // Starts baking the fonts for a surface of this size while the caller goes on starting up.
+  void prepareFonts(glm::ivec2 displaySize);
+
   // displaySize: pixels of the surface the UI is drawn on (the window's drawable, or an
   // offscreen target); pointer positions in `events` are in the same pixels.
   void beginFrame(const PlatformEvents& events, glm::ivec2 displaySize, float deltaSeconds);

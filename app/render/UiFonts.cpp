@@ -41,14 +41,43 @@ UiFonts::UiFonts(FontFiles files) : files_(std::move(files)) {
   if (boldData_.empty()) boldData_ = regularData_;
 }
 
-void UiFonts::build(ImFontAtlas& atlas, float displayHeight) {
-  scale_ = std::max(displayHeight, 1.0f) / kReferenceHeight;
+float UiFonts::bakeScaleFor(float displayHeight) {
   // Baked in steps, so dragging the window's edge does not rebake every frame, and no larger
   // than twice the reference, so the atlas fits the 4096 texels every ES 3.0 phone takes.
   // font() then hands out the nearest baked size.
-  float bake = std::clamp(std::round(scale_ * 16.0f) / 16.0f, 1.0f / 16.0f, 2.0f);
+  const float scale = std::max(displayHeight, 1.0f) / kReferenceHeight;
+  return std::clamp(std::round(scale * 16.0f) / 16.0f, 1.0f / 16.0f, 2.0f);
+}
+
+void UiFonts::prebake(ImFontAtlas& atlas, float displayHeight) {
+  if (pending_.valid() || texture_) return;
+  pendingScale_ = bakeScaleFor(displayHeight);
+  pending_ = std::async(std::launch::async,
+                        [this, &atlas, bake = pendingScale_] { rasterise(atlas, bake); });
+}
+
+void UiFonts::waitForBake() {
+  if (pending_.valid()) pending_.wait();
+}
+
+void UiFonts::build(ImFontAtlas& atlas, float displayHeight) {
+  scale_ = std::max(displayHeight, 1.0f) / kReferenceHeight;
+  const float bake = bakeScaleFor(displayHeight);
+  if (pending_.valid()) {
+    pending_.get();
+    if (pendingScale_ == bake) {
+      bakedScale_ = bake;
+      upload(atlas);
+      return;
+    }
+  }
   if (texture_ && bake == bakedScale_) return;
   bakedScale_ = bake;
+  rasterise(atlas, bake);
+  upload(atlas);
+}
+
+void UiFonts::rasterise(ImFontAtlas& atlas, float bake) {
   atlas.Clear();
   loaded_.clear();
   for (float ref : kReferenceSizes) {
@@ -72,6 +101,12 @@ void UiFonts::build(ImFontAtlas& atlas, float displayHeight) {
       if (f) loaded_.push_back({px, style, f});
     }
   }
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
+}
+
+void UiFonts::upload(ImFontAtlas& atlas) {
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   atlas.GetTexDataAsAlpha8(&pixels, &w, &h);

@@ -2,6 +2,7 @@
 // The UI's typefaces, DejaVu Sans and DejaVu Sans Bold, baked into one atlas at a ladder of
 // sizes scaled to the window: text is rasterised at the size it is shown, never stretched.
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ class UiFonts {
   // Reads the font files once. A missing file is logged and ImGui's built-in font is used
   // in its place.
   explicit UiFonts(FontFiles files = {});
+  ~UiFonts() { waitForBake(); }
+  UiFonts(const UiFonts&) = delete;
+  UiFonts& operator=(const UiFonts&) = delete;
+
+  // Starts rasterising the atlas for a display height on a worker thread, so that it overlaps
+  // the rest of the start-up; build() for that height then only uploads the texture. Nothing
+  // may touch `atlas` until build() or waitForBake() has returned.
+  void prebake(ImFontAtlas& atlas, float displayHeight);
+  void waitForBake();
 
   // Rebuilds the atlas (and its texture) for a display height; cheap when the scale has not
   // moved. The GL context must be current and no ImGui frame may be open.
@@ -43,6 +53,10 @@ class UiFonts {
   bool usingFallback() const { return regularData_.empty(); }
 
  private:
+  static float bakeScaleFor(float displayHeight);
+  void rasterise(ImFontAtlas& atlas, float bake);  // no GL: safe on a worker thread
+  void upload(ImFontAtlas& atlas);
+
   struct Loaded {
     float pixels;
     FontStyle style;
@@ -54,6 +68,8 @@ class UiFonts {
   gl::Texture texture_;
   float scale_ = 0.0f;
   float bakedScale_ = 0.0f;
+  std::future<void> pending_;
+  float pendingScale_ = 0.0f;
 };
 
 }  // namespace app

@@ -23,6 +23,11 @@ inline constexpr char CcpaConsent[] = "CcpaConsent";      // as UserConsent
 // 3 top-down; absent or unknown is chase.
 inline constexpr char DriveCameraView[] = "DriveCameraView";
 
+// Keys of our own, added for the phone release; their prefix keeps them apart from every
+// key above.
+inline constexpr char farmtruckGraphicsQuality[] =
+    "farmtruckGraphicsQuality";  // 1 low, 2 medium, 3 high (GraphicsQuality.h)
+
 // "vehicle" + n + "lock": 1 when truck n is owned.
 std::string vehicleLockKey(int truck);
 // "Total_Videos_Watched" + n: rewarded videos completed towards unlocking truck n.

@@ -37,7 +37,7 @@ std::shared_ptr<eng::GameObject> dialog(eng::GameObject& parent, const std::stri
 
 void settingsPanel(eng::GameObject& canvas, game::MainMenu& menu,
                    const std::shared_ptr<game::MainMenu>& self) {
-  auto panel = dialog(canvas, "setting_panel", "SETTINGS", colour::blue, {780, 640});
+  auto panel = dialog(canvas, "setting_panel", "SETTINGS", colour::blue, {780, 760});
   auto card = panel->findChild("Safe/Card");
   auto settings = panel->AddComponent<game::SettingManagment>();
   eng::Ref<game::SettingManagment> ref = settings;
@@ -58,9 +58,9 @@ void settingsPanel(eng::GameObject& canvas, game::MainMenu& menu,
     void (game::SettingManagment::*turnOff)();
   };
   const Row rows[] = {
-      {"Sound", -80, "soundONBtn", "soundOFFBtn", "sound_off", "sound",
+      {"Sound", -180, "soundONBtn", "soundOFFBtn", "sound_off", "sound",
        &game::SettingManagment::SoundOnBtn, &game::SettingManagment::SoundOffBtn},
-      {"Music", 90, "musicONBtn", "musicOFFBtn", "music_off", "music",
+      {"Music", -40, "musicONBtn", "musicOFFBtn", "music_off", "music",
        &game::SettingManagment::MusicOnBtn, &game::SettingManagment::MusicOffBtn},
   };
   for (const Row& row : rows) {
@@ -75,8 +75,15 @@ void settingsPanel(eng::GameObject& canvas, game::MainMenu& menu,
     else
       settings->musicOFFBtn = off->gameObject().shared_from_this();
   }
+  // The graphics quality: one button that steps through the levels and names the current one.
+  ui::label(*card, "GraphicsLabel", "Graphics", {{-170, 100}, {360, 110}}, 64, colour::dark);
+  auto graphics =
+      ui::button(*card, "GraphicsBtn", {{200, 100}, {300, 120}}, {"HIGH", "", colour::blue, 56},
+                 call(&game::SettingManagment::GraphicsBtn));
+  if (auto text = graphics->gameObject().findChild("Label"))
+    settings->graphicsText = text->GetComponent<eng::Text>();
   eng::Ref<game::MainMenu> m = self;
-  ui::button(*card, "SettingOKBtn", {{0, 240}, {340, 120}}, {"OK", "check", colour::orange, 60},
+  ui::button(*card, "SettingOKBtn", {{0, 270}, {340, 120}}, {"OK", "check", colour::orange, 60},
              [m] {
                if (auto* p = m.get()) p->SettingOKBtn();
              });

@@ -20,7 +20,7 @@ TEST(Options, ReadsEveryKindOfValue) {
   std::string error;
   auto o = parse({"--screenshot", "a.png", "--at", "2.5", "--size", "640x360", "--seed", "7",
                   "--memory-mb", "512", "--mobile", "--scene", "MainMenu", "--prefs", "p.db",
-                  "--stats", "--frames", "30", "--verbose"},
+                  "--stats", "--frames", "30", "--verbose", "--quality", "medium"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->screenshot, "a.png");
@@ -34,6 +34,7 @@ TEST(Options, ReadsEveryKindOfValue) {
   EXPECT_EQ(*o->prefsPath, "p.db");
   EXPECT_TRUE(o->stats);
   EXPECT_EQ(o->frames, 30);
+  EXPECT_EQ(o->quality, game::GraphicsQuality::Medium);
   EXPECT_FALSE(o->headless);
   EXPECT_TRUE(o->verbose);
 }
@@ -74,6 +75,8 @@ TEST(Options, RefusesBadInputNamingTheOption) {
       {{"--size", "1280"}, "--size: '1280'"},
       {{"--mode", "cows"}, "--mode: 'cows'"},
       {{"--seed", "99999999999"}, "--seed"},
+      {{"--quality", "ultra"}, "--quality: 'ultra'"},
+      {{"--quality"}, "--quality needs"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--mode", "milk", "--level", "99"}, "--level: 99 is not 0 to 9 for Milk"},
       {{"--level", "5", "--mode", "animal"}, "--level: 5 is not 0 to 4 for Animal"},
@@ -93,6 +96,6 @@ TEST(Options, HelpListsEveryOption) {
   for (const char* o :
        {"--headless", "--scene", "--prefs", "--memory-mb", "--mobile", "--screenshot", "--at",
         "--frames", "--stats", "--seed", "--scenario", "--autoplay", "--mode", "--level", "--truck",
-        "--size", "--fullscreen", "--verbose", "--help"})
+        "--size", "--fullscreen", "--verbose", "--quality", "--help"})
     EXPECT_NE(help.find(o), std::string::npos) << o;
 }

@@ -9,8 +9,12 @@
 #include <set>
 #include <string>
 
-// The game's --screenshot run as CI uses it: offscreen, no display, no sound device.
-TEST(Screenshot, WritesAPictureOfTheGameAtTheAskedSize) {
+// The game's --screenshot run as CI uses it: offscreen, no display, no sound device; at the
+// quality this machine picks, and at low, whose 3D view is drawn smaller and stretched under
+// a full-size UI.
+class Screenshot : public testing::TestWithParam<const char*> {};
+
+TEST_P(Screenshot, WritesAPictureOfTheGameAtTheAskedSize) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("farmtruck-shot-" + std::to_string(getpid()));
   fs::create_directories(dir);
@@ -19,8 +23,8 @@ TEST(Screenshot, WritesAPictureOfTheGameAtTheAskedSize) {
   const std::string cmd =
       "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 " +
       std::string(FARMTRUCK_EXE) + " --screenshot " + png.string() +
-      " --at 0.5 --size 480x270 --scene MainMenu --prefs " + (dir / "prefs.sqlite").string() +
-      " > " + (dir / "out.txt").string() + " 2>&1";
+      " --at 0.5 --size 480x270 --scene MainMenu " + GetParam() + " --prefs " +
+      (dir / "prefs.sqlite").string() + " > " + (dir / "out.txt").string() + " 2>&1";
   const int status = std::system(cmd.c_str());
   const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (code == 3) {
@@ -42,3 +46,5 @@ TEST(Screenshot, WritesAPictureOfTheGameAtTheAskedSize) {
   EXPECT_GT(colours.size(), 50u) << "the picture is (nearly) one flat colour";
   fs::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Qualities, Screenshot, testing::Values("", "--quality low"));

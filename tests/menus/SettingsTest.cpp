@@ -11,6 +11,12 @@ class Settings : public test::MenuTest {
     open(1);
     ASSERT_TRUE(click("SettingBtn"));
   }
+  std::string graphicsShown() {
+    auto button = object("GraphicsBtn");
+    auto label = button ? button->findChild("Label") : nullptr;
+    auto t = label ? label->GetComponent<eng::Text>() : nullptr;
+    return t ? t->text : "<none>";
+  }
   std::shared_ptr<eng::AudioSource> menuClick() { return on<eng::AudioSource>("ClickSound"); }
   std::shared_ptr<eng::AudioSource> menuMusic() { return on<eng::AudioSource>("MenuMusic"); }
   // The volume the latest click was started at.
@@ -79,6 +85,36 @@ TEST_F(Settings, MusicSwitchedOffStaysOffOnEveryLaterScreen) {
     open(index);
     EXPECT_FALSE(on<eng::AudioSource>("MenuMusic")->isPlaying()) << "scene " << index;
   }
+}
+
+// The quality button names the stored level, steps low, medium, high and round again with a
+// click each time, and the level is stored at once (the app draws the next frame with it).
+TEST_F(Settings, GraphicsButtonStepsThroughTheQualityLevelsAndStoresEach) {
+  prefs->setInt("farmtruckGraphicsQuality", 2);
+  openPanel();
+  EXPECT_EQ(graphicsShown(), "MEDIUM");
+  const int before = audio->playCount("click");
+  const struct {
+    const char* shown;
+    int stored;
+  } steps[] = {{"HIGH", 3}, {"LOW", 1}, {"MEDIUM", 2}};
+  for (const auto& step : steps) {
+    ASSERT_TRUE(click("GraphicsBtn"));
+    EXPECT_EQ(graphicsShown(), step.shown);
+    EXPECT_EQ(prefs->getInt("farmtruckGraphicsQuality"), step.stored);
+  }
+  EXPECT_EQ(audio->playCount("click") - before, 3);
+  // The sound and music rows are untouched by it.
+  EXPECT_FALSE(prefs->hasKey("SoundState"));
+  EXPECT_FALSE(prefs->hasKey("MusicState"));
+}
+
+TEST_F(Settings, WithNothingStoredThePanelShowsAndStoresTheDevicePick) {
+  rt.device().setMobile(true);
+  rt.device().setMemoryMB(2048);
+  openPanel();
+  EXPECT_EQ(graphicsShown(), "LOW");
+  EXPECT_EQ(prefs->getInt("farmtruckGraphicsQuality"), 1);
 }
 
 struct Switches {

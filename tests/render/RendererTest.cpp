@@ -2,11 +2,13 @@
 
 #include <stb_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "app/render/PngWriter.h"
+#include "app/render/RenderQuality.h"
 #include "app/render/ViewMath.h"
 #include "tests/render/SharedRig.h"
 
@@ -133,6 +135,81 @@ TEST(Renderer, AnEmptyFrameIsAllSky) {
   Rgb top = pixelAt(img, {160, 1}), bottom = pixelAt(img, {160, 178});
   EXPECT_GT(top.b, top.r);
   EXPECT_LT(top.sum(), bottom.sum());  // deeper blue overhead, paler towards the horizon
+}
+
+// Sets a quality on the shared renderer for one test and puts the full look back after.
+class QualityScope {
+ public:
+  explicit QualityScope(const app::RenderQuality& q) {
+    demo::sharedRig()->renderer().setQuality(q);
+  }
+  ~QualityScope() { demo::sharedRig()->renderer().setQuality(app::RenderQuality{}); }
+  QualityScope(const QualityScope&) = delete;
+  QualityScope& operator=(const QualityScope&) = delete;
+};
+
+app::ImageRgba renderDemoAt(const app::RenderQuality& q, ShadowMode shadows = ShadowMode::Soft) {
+  QualityScope scope(q);
+  return renderDemo({shadows});
+}
+
+TEST(RendererQuality, SoftShadowFilterNearestIsTheHardLookAndBilinearIsNeither) {
+  FT_REQUIRE_GL();
+  app::RenderQuality nearest, bilinear;
+  nearest.softShadows = app::SoftShadowFilter::Nearest;
+  bilinear.softShadows = app::SoftShadowFilter::Bilinear;
+  const app::ImageRgba nineTaps = renderDemoAt({});
+  const app::ImageRgba hard = renderDemoAt({}, ShadowMode::Hard);
+  EXPECT_EQ(renderDemoAt(nearest).pixels, hard.pixels);
+  const app::ImageRgba one = renderDemoAt(bilinear);
+  EXPECT_NE(one.pixels, hard.pixels);
+  EXPECT_NE(one.pixels, nineTaps.pixels);
+  // Still a shadow under the tree.
+  app::RenderFrame f = demo::buildDemoFrame();
+  const app::ImageRgba none = renderDemo({ShadowMode::None});
+  const glm::vec2 under = onScreen(f, demo::demoShadowProbe());
+  EXPECT_LT(pixelAt(one, under).sum() + 60, pixelAt(none, under).sum());
+}
+
+TEST(RendererQuality, ASmallerShadowMapIsMadeOnTheNextShadowedFrame) {
+  FT_REQUIRE_GL();
+  app::RenderQuality q;
+  q.shadowMapSize = 512;
+  const app::ImageRgba full = renderDemoAt({}, ShadowMode::Hard);
+  {
+    QualityScope scope(q);
+    EXPECT_EQ(demo::sharedRig()->renderer().shadowMapSize(), 512);
+    EXPECT_NE(renderDemo({ShadowMode::Hard}).pixels, full.pixels);  // coarser shadow edges
+  }
+  EXPECT_EQ(demo::sharedRig()->renderer().shadowMapSize(), 2048);
+  EXPECT_EQ(renderDemoAt({}, ShadowMode::Hard).pixels, full.pixels);  // the same picture again
+}
+
+TEST(RendererQuality, DrawDistanceDropsFarItemsAndWithoutTheSkyPassTheSkyIsTheFogColour) {
+  FT_REQUIRE_GL();
+  app::RenderQuality near;
+  near.drawDistance = 25.0f;
+  app::RenderStats full, capped;
+  demo::sharedRig()->render(demo::buildBusyFarm(2000), kSize, {}, &full);
+  {
+    QualityScope scope(near);
+    demo::sharedRig()->render(demo::buildBusyFarm(2000), kSize, {}, &capped);
+  }
+  EXPECT_LT(capped.triangles, full.triangles);
+
+  app::RenderQuality noSky;
+  noSky.skyPass = false;
+  app::RenderFrame f;
+  f.camera.rotation = glm::angleAxis(glm::radians(-30.0f), glm::vec3(1, 0, 0));  // look up
+  QualityScope scope(noSky);
+  app::RenderStats stats;
+  const app::ImageRgba img = demo::sharedRig()->render(f, kSize, {}, &stats);
+  EXPECT_EQ(stats.drawCalls, 0);
+  const Rgb top = pixelAt(img, {160, 1});
+  EXPECT_NEAR(top.r, std::lround(f.fog.color.r * 255.0f), 1);
+  EXPECT_NEAR(top.g, std::lround(f.fog.color.g * 255.0f), 1);
+  EXPECT_NEAR(top.b, std::lround(f.fog.color.b * 255.0f), 1);
+  EXPECT_EQ(top.sum(), pixelAt(img, {160, 178}).sum());
 }
 
 }  // namespace
