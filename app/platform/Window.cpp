@@ -2,7 +2,12 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
 
+#include <cstring>
+#endif
 #include <string>
 
 #include "engine/core/Log.h"
@@ -23,6 +28,23 @@ void requestEs30(int samples) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+}
+
+// Mesa's driver keeps a few allocations of its own to the end of the process, but is unloaded
+// when the context goes; the leak checker then cannot name its module, and so could only be
+// silenced wholesale. Kept loaded, the driver's leaks are suppressed by its module's name
+// alone (tests/lsan.supp) and every other leak is still reported.
+void keepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* path = info->dlpi_name;
+        if (path && (std::strstr(path, "/dri/") || std::strstr(path, "libgallium")))
+          if (void* handle = dlopen(path, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+        return 0;
+      },
+      nullptr);
+#endif
 }
 
 std::string glString(GLenum name) {
@@ -63,6 +85,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
                     SDL_GetError());
     return nullptr;  // the destructor gives the video subsystem back
   }
+  keepGlDriverLoaded();
   SDL_GL_MakeCurrent(w->window_, w->context_);
 #ifdef __EMSCRIPTEN__
   // The page's animation frames are the display's rate; a swap interval there would set the

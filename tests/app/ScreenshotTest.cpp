@@ -19,12 +19,12 @@ TEST_P(Screenshot, WritesAPictureOfTheGameAtTheAskedSize) {
   const fs::path dir = fs::temp_directory_path() / ("farmtruck-shot-" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path png = dir / "shot.png";
-  // The GL driver's own allocations outlive the process (see GlLeakOptions.cpp).
+  // Leak checking stays on in the sanitizer build; the GL driver's own leaks are suppressed
+  // through LSAN_OPTIONS, which the child inherits.
   const std::string cmd =
-      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 " +
-      std::string(FARMTRUCK_EXE) + " --screenshot " + png.string() +
-      " --at 0.5 --size 480x270 --scene MainMenu " + GetParam() + " --prefs " +
-      (dir / "prefs.sqlite").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(FARMTRUCK_EXE) +
+      " --screenshot " + png.string() + " --at 0.5 --size 480x270 --scene MainMenu " + GetParam() +
+      " --prefs " + (dir / "prefs.sqlite").string() + " > " + (dir / "out.txt").string() + " 2>&1";
   const int status = std::system(cmd.c_str());
   const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (code == 3) {

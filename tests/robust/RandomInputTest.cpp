@@ -108,6 +108,10 @@ TEST_P(RandomInput, NoErrorLineAndNoStuckScreen) {
   host.prefs().setInt("score", script["prefs"]["score"].get<int>());
   host.configureAds(ads, "random input");
   ASSERT_TRUE(host.start(std::to_string(index % kScenes)));
+  // A finger meets the screen as its first frame drew it, after the scene's Start hooks:
+  // judged before, the HUD of a level that opens on a panel looks pressable.
+  host.frame(kFrame);
+  steps.push_back({{"wait", kFrame}});
   app::ScriptedInput input(host.runtime());
   auto run = [&](double seconds) {
     for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5); ++f) {
@@ -121,7 +125,6 @@ TEST_P(RandomInput, NoErrorLineAndNoStuckScreen) {
   };
 
   std::string failure;
-  int missed = 0;
   for (int n = 0; n < kStepsPerScript && failure.empty() && !host.quitRequested(); ++n) {
     keep();
     const auto buttons = pressable(host);
@@ -135,13 +138,10 @@ TEST_P(RandomInput, NoErrorLineAndNoStuckScreen) {
       run(5 * kFrame);
     } else if (pick < 60 && !buttons.empty()) {
       const std::string ref = buttons[rng() % buttons.size()];
-      // A press the button does not take (it went away under the finger within the frame)
-      // is no fault of the game's; the script keeps only the presses that landed.
-      if (input.click(host, ref, detail)) {
-        steps.push_back({{"click", ref}});
-      } else {
-        ++missed;
-      }
+      // Only pressable controls are picked: one that does not take the press swallowed a
+      // player's tap.
+      steps.push_back({{"click", ref}});
+      if (!input.click(host, ref, detail)) failure = "a press not taken: " + detail;
       wait(0.1 * (1 + rng() % 5));
     } else if (pick < 70) {
       steps.push_back({{"focus", false}});
@@ -177,7 +177,6 @@ TEST_P(RandomInput, NoErrorLineAndNoStuckScreen) {
   keep();
   if (failure.empty()) {
     std::filesystem::remove(kept);
-    if (missed) std::printf("seed %u: %d presses not taken\n", seed, missed);
     return;
   }
   steps.push_back({{"expect", {{"nolog", "error"}}}});
