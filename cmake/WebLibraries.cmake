@@ -38,5 +38,7 @@ ft_web_target(PkgConfig::GLES)
 # cost a detour through JavaScript at every call that might throw). A sequence handing over
 # to the next one is a tail call. Both are in Chrome 112, Firefox 121 and Safari 18.2.
 add_compile_options(-fwasm-exceptions -mtail-call)
+# Its libc++ has only <experimental/coroutine> (see web/compat), which clang flags as deprecated.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -mtail-call)
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/web/compat)

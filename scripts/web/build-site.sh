@@ -9,7 +9,7 @@ JOBS=${JOBS:-$(nproc)}
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 prefix=$(JOBS=$JOBS ./scripts/web/build-libs.sh | tail -n1)
 emcmake cmake -S . -B "$BUILD_WEB" -DCMAKE_BUILD_TYPE=Release -DFARMTRUCK_WEB_PREFIX="$prefix" \
-  ${CMAKE_FLAGS:-} >/dev/null
+  ${WEB_CMAKE_FLAGS:-} >/dev/null
 cmake --build "$BUILD_WEB" -j "$JOBS" --target farmtruck
 site=$BUILD_WEB/site
 wasm=$(stat -c %s "$site/farmtruck.wasm")
