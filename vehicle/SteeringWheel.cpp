@@ -57,9 +57,14 @@ void SteeringWheel::release() {
 }
 
 void SteeringWheel::Update() {
-  if (held()) return;
-  const float step = returnSpeed * static_cast<float>(eng::Time::unscaledDeltaTime());
-  angle_ = angle_ > 0.0f ? std::max(0.0f, angle_ - step) : std::min(0.0f, angle_ + step);
+  if (!held()) {
+    const float step = returnSpeed * static_cast<float>(eng::Time::unscaledDeltaTime());
+    angle_ = angle_ > 0.0f ? std::max(0.0f, angle_ - step) : std::min(0.0f, angle_ + step);
+  }
+  // The thumb sees the wheel turn under it.
+  auto image = image_.lock();
+  if (!image) image_ = image = gameObject().GetComponent<eng::Image>();
+  if (image) image->iconRotation = angle_;
 }
 
 void SteeringWheel::reflect(eng::Reflector& r) {

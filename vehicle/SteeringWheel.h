@@ -35,6 +35,7 @@ class SteeringWheel : public eng::Behaviour, public eng::PointerHandler {
   float grabAngle_ = 0.0f;  // pointer angle at the last event of the press
   bool pointerHeld_ = false;
   bool scripted_ = false;
+  std::weak_ptr<eng::Image> image_;  // its own picture, turned with it
 };
 
 }  // namespace veh

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/trigonometric.hpp>
 
 #include "app/ui/Icons.h"
 #include "app/ui/Paint.h"
@@ -59,6 +60,20 @@ std::vector<std::shared_ptr<eng::Canvas>> CanvasPainter::shown(eng::Runtime& rt)
   return eng::canvasesInDrawOrder(scenes);
 }
 
+namespace {
+
+// Turns what was drawn since `first` about `centre`, clockwise on screen (y points down).
+void rotateVertices(ImDrawList* dl, int first, ImVec2 centre, float degrees) {
+  const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
+  for (int i = first; i < dl->VtxBuffer.Size; ++i) {
+    ImVec2& p = dl->VtxBuffer[i].pos;
+    const float x = p.x - centre.x, y = p.y - centre.y;
+    p = ImVec2(centre.x + x * c - y * s, centre.y + x * s + y * c);
+  }
+}
+
+}  // namespace
+
 void CanvasPainter::draw(ImDrawList* dl, eng::Runtime& rt) {
   for (auto& canvas : shown(rt)) drawCanvas(dl, *canvas);
 }
@@ -95,8 +110,11 @@ void CanvasPainter::drawObject(ImDrawList* dl, const eng::Canvas& canvas, eng::G
     glm::vec4 colour = image->color;
     if (ownButton && !button->interactable) colour = greyedOut(colour);
     if (!image->icon.empty()) {
-      if (!drawIcon(dl, image->icon, v(r.min), v(r.max), colour) &&
-          unknown_.insert(image->icon).second)
+      const int firstVertex = dl->VtxBuffer.Size;
+      const bool drawn = drawIcon(dl, image->icon, v(r.min), v(r.max), colour);
+      if (drawn && image->iconRotation != 0.0f)
+        rotateVertices(dl, firstVertex, v((r.min + r.max) * 0.5f), image->iconRotation);
+      if (!drawn && unknown_.insert(image->icon).second)
         eng::Log::error("UI icon '" + image->icon + "' on " + go.path() +
                         " is not one we can draw; shown as a dot");
     } else {

@@ -46,6 +46,7 @@ void Image::reflect(Reflector& r) {
   Behaviour::reflect(r);
   r.field("fillAmount", fillAmount);
   r.field("icon", icon);
+  r.field("iconRotation", iconRotation);
 }
 
 bool Button::Click() {

@@ -68,6 +68,7 @@ class Image : public Behaviour {
   float fillAmount = 1.0f;  // 0..1, horizontal fill from the left
   float cornerRadius = 16.0f;
   std::string icon;            // a named vector icon the app draws ("lock", "coin", "star"...)
+  float iconRotation = 0.0f;   // degrees clockwise about the rect's centre (a turned wheel)
   bool raycastTarget = false;  // blocks clicks to what lies below
   void reflect(Reflector& r) override;
 };

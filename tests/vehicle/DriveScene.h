@@ -82,6 +82,7 @@ inline void buildDriveScene(eng::Scene& s, DriveParts& p, bool controlsOn) {
   p.right = button("Right", {350, 900});
   auto wheel = p.controls->CreateChild("Wheel");
   placeOnCanvas(*wheel, kWheelAt, 300);
+  wheel->AddComponent<eng::Image>()->icon = "wheel";
   p.wheel = wheel->AddComponent<veh::SteeringWheel>();
   p.input->gasPedal = p.gas;
   p.input->brakePedal = p.brake;

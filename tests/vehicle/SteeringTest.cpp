@@ -126,12 +126,15 @@ TEST(VehicleInput, TwoFingersOnGasAndWheelAtOnceDriveAndSteer) {
   d.rt.frame(0.02);
   EXPECT_TRUE(d.parts.gas->held());
   EXPECT_GT(d.parts.wheel->angle(), 80.0f);
+  auto picture = d.parts.wheel->gameObject().GetComponent<eng::Image>();
+  EXPECT_FLOAT_EQ(picture->iconRotation, d.parts.wheel->angle()) << "the wheel is drawn turned";
 
   d.input().setPointer(1, kGasAt, false);
   d.input().setPointer(2, kWheelAt + glm::vec2(100, 0), false);
   d.seconds(0.6);
   EXPECT_FALSE(d.parts.gas->held());
   EXPECT_EQ(d.parts.input->steer(), 0.0f);
+  EXPECT_EQ(picture->iconRotation, 0.0f) << "and drawn straight again once let go";
   veh::ControlScheme::current().set(false, false);
 }
 
