@@ -21,8 +21,18 @@ inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z
 inline btTransform toBt(const Pose& p) { return btTransform(toBt(p.rotation), toBt(p.position)); }
 inline Pose toPose(const btTransform& t) { return {toGlm(t.getOrigin()), toGlm(t.getRotation())}; }
 
+// Bullet's default pools hold 4,096 contact manifolds and pair algorithms and are cleared
+// when the world is made, a few milliseconds of every level load; a level keeps far fewer
+// pairs touching than this, and beyond the pools Bullet takes memory from the heap.
+inline btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
 struct World::Impl {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{poolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -38,6 +38,22 @@ glm::vec2 heading(const eng::GameObject& go) {
 
 }  // namespace
 
+void Minimap::measure() {
+  auto reachOf = [](const std::vector<MapGeometry::Area>& areas, std::vector<Reach>& out) {
+    out.clear();
+    for (const auto& a : areas) {
+      Reach r;
+      for (glm::vec2 c : a.corners) r.mid += c;
+      if (!a.corners.empty()) r.mid /= static_cast<float>(a.corners.size());
+      for (glm::vec2 c : a.corners) r.radius = std::max(r.radius, glm::length(c - r.mid));
+      out.push_back(r);
+    }
+  };
+  measured_ = geometry;
+  reachOf(geometry->ground, groundReach_);
+  reachOf(geometry->buildings, buildingReach_);
+}
+
 void Minimap::LateUpdate() {
   auto out = shapes.lock();
   if (!out) return;
@@ -66,19 +82,16 @@ void Minimap::LateUpdate() {
   };
 
   if (geometry) {
-    auto area = [&](const MapGeometry::Area& a) {
-      if (a.corners.empty()) return;
-      glm::vec2 mid{0.0f};
-      float r = 0.0f;
-      for (glm::vec2 c : a.corners) mid += c;
-      mid /= static_cast<float>(a.corners.size());
-      for (glm::vec2 c : a.corners) r = std::max(r, glm::length(c - mid));
-      if (!near(mid, r)) return;
+    if (measured_ != geometry || groundReach_.size() != geometry->ground.size() ||
+        buildingReach_.size() != geometry->buildings.size())
+      measure();
+    auto area = [&](const MapGeometry::Area& a, const Reach& at) {
+      if (a.corners.empty() || !near(at.mid, at.radius)) return;
       std::vector<glm::vec2> pts;
       for (glm::vec2 c : a.corners) pts.push_back(proj(c));
       out->polygon(std::move(pts), a.colour);
     };
-    for (const auto& a : geometry->ground) area(a);
+    for (size_t i = 0; i < geometry->ground.size(); ++i) area(geometry->ground[i], groundReach_[i]);
     for (const auto& d : geometry->ponds)
       if (near(d.at, d.radius)) out->circle(proj(d.at), d.radius * proj.scale, d.colour);
     for (const auto& l : geometry->roads) {
@@ -86,7 +99,8 @@ void Minimap::LateUpdate() {
       for (glm::vec2 p : l.points) pts.push_back(proj(p));
       out->polyline(std::move(pts), std::max(l.width * proj.scale, 2.0f), l.colour);
     }
-    for (const auto& b : geometry->buildings) area(b);
+    for (size_t i = 0; i < geometry->buildings.size(); ++i)
+      area(geometry->buildings[i], buildingReach_[i]);
   }
 
   const guide::RouteView route = guide::currentRoute();

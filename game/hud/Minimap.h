@@ -58,6 +58,14 @@ class Minimap : public eng::Behaviour {
   bool showsNext_ = false;
   glm::vec2 nextAt_{0.0f};
   int aheadDrawn_ = 0;
+  // Each area's middle and reach, measured once per ground plan rather than every frame.
+  struct Reach {
+    glm::vec2 mid{0.0f};
+    float radius = 0.0f;
+  };
+  void measure();
+  std::shared_ptr<const MapGeometry> measured_;
+  std::vector<Reach> groundReach_, buildingReach_;
 };
 
 }  // namespace game

@@ -31,6 +31,15 @@ GO box(eng::Scene& s, const std::string& name, glm::vec3 at, glm::vec3 size, boo
   return o;
 }
 
+// A map of the middle of the 60 m square of ground every case stands on.
+autopilot::MapRequest middleOfTheGround() {
+  autopilot::MapRequest q;
+  q.min = {-25, -25};
+  q.max = {25, 25};
+  q.cell = 0.5f;
+  return q;
+}
+
 struct MapCase {
   const char* what;
   std::function<void(eng::Scene&)> build;
@@ -55,10 +64,7 @@ TEST_P(SceneMapTest, SeesWhatBlocksTheWay) {
                              }}});
   rt.scenes().loadNow(0);
   rt.frame(0.02);
-  autopilot::MapRequest q;
-  q.min = {-25, -25};
-  q.max = {25, 25};
-  q.cell = 0.5f;
+  autopilot::MapRequest q = middleOfTheGround();
   q.agent = agent.get();
   q.headroom = 3.5f;
   q.avoidTags = {game::tags::menstop};
@@ -141,6 +147,61 @@ const MapCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SceneMapTest, testing::ValuesIn(kCases));
+
+// A map kept between plans reads again only what moved, so after each change it must match a
+// map made from nothing: a gate whose parent swings, a box grown in place, one removed.
+TEST(SceneMapCache, MatchesAFreshMapAfterEveryChange) {
+  eng::Log::setEcho(false);
+  eng::Runtime rt;
+  GO gate, crate, post;
+  rt.scenes().setBuildList({{"gp", [&](eng::Scene& s) {
+                               box(s, "Ground", {0, -1, 0}, {60, 2, 60});
+                               gate = s.CreateObject("GateRoot");
+                               GO bar = box(s, "Bar", {0, 0, 0}, {6, 2, 0.3f});
+                               bar->SetParent(gate.get(), false);
+                               bar->transform().setLocalPosition({3, 1, 0});
+                               crate = box(s, "Crate", {-10, 1, 10}, {1, 2, 1});
+                               post = box(s, "Post", {10, 1, -10}, {1, 2, 1});
+                             }}});
+  rt.scenes().loadNow(0);
+  rt.frame(0.02);
+  autopilot::MapRequest q = middleOfTheGround();
+  autopilot::ShapeCache cache;
+  auto colliders = [&] {
+    std::vector<eng::Collider*> out;
+    for (const auto& c : autopilot::allColliders({&rt.scenes().activeScene()}))
+      out.push_back(c.get());
+    return out;
+  };
+  auto same = [&](const char* after) {
+    const autopilot::NavGrid kept = autopilot::buildNavGrid(colliders(), q, cache);
+    const autopilot::NavGrid fresh = autopilot::buildNavGrid(colliders(), q);
+    int differ = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+      for (int x = 0; x < fresh.width(); ++x)
+        differ += kept.blocked({x, y}) != fresh.blocked({x, y}) ||
+                  kept.ground({x, y}) != fresh.ground({x, y});
+    EXPECT_EQ(differ, 0) << after;
+    return kept;
+  };
+  const autopilot::NavGrid before = same("the first look");
+  EXPECT_TRUE(before.blocked(before.cellOf({3, 0})));
+  EXPECT_TRUE(before.blocked(before.cellOf({10, -10})));
+
+  gate->transform().setRotation(eng::eulerDegrees({0.0f, 90.0f, 0.0f}));
+  const autopilot::NavGrid swung = same("the gate swung open");
+  EXPECT_FALSE(swung.blocked(swung.cellOf({3, 0})));
+  EXPECT_TRUE(swung.blocked(swung.cellOf({0, -3})));
+
+  crate->GetComponent<eng::BoxCollider>()->setSize({6, 4, 6});
+  const autopilot::NavGrid grown = same("the crate grew");
+  EXPECT_TRUE(grown.blocked(grown.cellOf({-12, 12})));
+
+  post->Destroy();
+  rt.frame(0.02);
+  const autopilot::NavGrid gone = same("the post was removed");
+  EXPECT_FALSE(gone.blocked(gone.cellOf({10, -10})));
+}
 
 }  // namespace
 }  // namespace aptest

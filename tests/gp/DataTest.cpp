@@ -190,6 +190,36 @@ TEST_F(LevelFiles, MissingFilesStillBuildEveryLevel) {
   }
 }
 
+// Each load takes what an earlier load read from a file while its bytes stay the same; a file
+// that changed is read again, and a file with errors reports them on every load.
+TEST_F(LevelFiles, AFileIsReadAgainWhenItChangesAndReportsItsErrorsEveryTime) {
+  const auto dir = std::filesystem::temp_directory_path() / "gp_changing_levels";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "milk_0.json";
+  auto install = [&] {
+    std::filesystem::copy_file(scenes::assetPath("levels/milk_0.json"), file,
+                               std::filesystem::copy_options::overwrite_existing);
+  };
+  auto load = [&] {
+    eng::Log::clear();
+    return loadLevelData(dir.string());
+  };
+  install();
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_TRUE(load().milk[0].fromFile) << pass;
+    EXPECT_FALSE(errorLine("levels/milk_0.json")) << pass;
+    EXPECT_TRUE(errorLine("levels/milk_1.json: cannot be read")) << pass;
+  }
+  std::ofstream(file) << "{ this is not json";
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_FALSE(load().milk[0].fromFile) << pass;
+    EXPECT_TRUE(errorLine("levels/milk_0.json: 1:4: is not valid JSON")) << pass;
+  }
+  install();
+  EXPECT_TRUE(load().milk[0].fromFile);
+  std::filesystem::remove_all(dir);
+}
+
 class BrokenScene : public GpTest {};
 
 TEST_F(BrokenScene, BuildsAndPlaysWithBrokenFiles) {

@@ -88,6 +88,7 @@ struct Autopilot::Brain {
   double bestDistance = 1e30;
   double lastHeadway = 0.0;
   double nextTrace = 0.0;
+  ShapeCache shapes;  // what the maps read of the level, kept while it stands still
   std::unique_ptr<NavGrid> truckMap;
   const eng::GameObject* truckMapFor = nullptr;
 
@@ -220,7 +221,7 @@ struct Autopilot::Brain {
       q.headroom = 2.2f;
       q.avoidTags = {game::tags::menstop, game::tags::park2, game::tags::water};
       q.goal = target.get();
-      const NavGrid grid = buildNavGrid(view.activeColliders(), q);
+      const NavGrid grid = buildNavGrid(view.activeColliders(), q, shapes);
       NavGrid::PathOptions o;
       o.radius = 0.45f;
       o.comfort = 1.0f;
@@ -291,7 +292,7 @@ struct Autopilot::Brain {
       q.headroom = height + 0.4f;
       q.avoidTags = {game::tags::park2, game::tags::water};
       q.goal = &target;
-      truckMap = std::make_unique<NavGrid>(buildNavGrid(view.activeColliders(), q));
+      truckMap = std::make_unique<NavGrid>(buildNavGrid(view.activeColliders(), q, shapes));
       truckMapFor = &target;
     }
     const NavGrid& grid = *truckMap;

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TransformWatch.h"
 #include "engine/physics/Collider.h"
 #include "game/state/SceneVocabulary.h"
 
@@ -84,15 +85,29 @@ bool covers(const Poly& poly, glm::vec2 p, float pad) {
   return false;
 }
 
+// Whether the footprint is a rectangle with edges along x and z (an unturned box): a point
+// then lies inside it exactly when it lies within its bounds.
+bool alongTheAxes(const Poly& poly) {
+  if (poly.size() != 4) return false;
+  for (size_t i = 0; i < 4; ++i) {
+    const glm::vec2 a = poly[i], b = poly[(i + 1) % 4];
+    if (a.x != b.x && a.y != b.y) return false;
+  }
+  return true;
+}
+
 // Calls f for every cell whose centre the footprint covers.
-void forCells(const NavGrid& g, const Poly& poly, float pad,
-              const std::function<void(glm::ivec2, glm::vec2)>& f) {
+template <class F>
+void forCells(const NavGrid& g, const Poly& poly, float pad, F&& f) {
   if (poly.empty()) return;
   glm::vec2 lo = poly.front(), hi = poly.front();
   for (glm::vec2 p : poly) {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
+  // Most footprints are unturned boxes: their inner cells skip the outline test.
+  const bool rect = alongTheAxes(poly);
+  const glm::vec2 inLo = lo, inHi = hi;
   lo -= glm::vec2(pad);
   hi += glm::vec2(pad);
   const glm::ivec2 a = glm::max(g.cellOf(lo), glm::ivec2(0));
@@ -100,7 +115,8 @@ void forCells(const NavGrid& g, const Poly& poly, float pad,
   for (int y = a.y; y <= b.y; ++y) {
     for (int x = a.x; x <= b.x; ++x) {
       const glm::vec2 c = g.centre({x, y});
-      if (covers(poly, c, pad)) f({x, y}, c);
+      const bool inside = rect && c.x >= inLo.x && c.x <= inHi.x && c.y >= inLo.y && c.y <= inHi.y;
+      if (inside || ((!rect || pad > 0.0f) && covers(poly, c, pad))) f({x, y}, c);
     }
   }
 }
@@ -234,6 +250,50 @@ bool hasTag(const std::vector<std::string>& tags, const std::string& tag) {
   return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
+// A collider as the map sees it, whatever the request asks.
+struct Shape {
+  bool usable = false;  // a box, or a round shape with a footprint
+  bool box = false;
+  bool slab = false;  // a box flat enough to drive on: `top` holds it
+  Slab top;
+  Solid solid;                   // the pad of a round shape's reach, without the cell's
+  glm::vec2 lo{0.0f}, hi{0.0f};  // the footprint's bounds, that pad included
+};
+
+Shape readShape(const eng::Collider& c, const eng::BoxCollider* box) {
+  Shape s;
+  if (box) {
+    const Box b = boxOf(*box);
+    s.box = true;
+    s.slab = asSlab(b, s.top);
+    s.solid.footprint = footprint(b);
+    float lo = 1e30f, hi = -1e30f;
+    for (const glm::vec3& p : corners(b)) {
+      lo = std::min(lo, p.y);
+      hi = std::max(hi, p.y);
+    }
+    s.solid.bottom = lo;
+    s.solid.top = hi;
+  } else {
+    s.solid = roundSolid(c);
+    if (s.solid.footprint.empty()) return s;
+  }
+  s.usable = true;
+  s.lo = s.hi = s.solid.footprint.front();
+  for (glm::vec2 p : s.solid.footprint) {
+    s.lo = glm::min(s.lo, p);
+    s.hi = glm::max(s.hi, p);
+  }
+  s.lo -= glm::vec2(s.solid.pad);
+  s.hi += glm::vec2(s.solid.pad);
+  return s;
+}
+
+// Where a solid lies on this map: its footprint, widened for the cell size.
+struct Placed {
+  const Solid* solid;
+  float pad;
+};
 }  // namespace
 
 std::vector<std::shared_ptr<eng::Collider>> allColliders(const std::vector<eng::Scene*>& scenes) {
@@ -256,15 +316,91 @@ NavGrid buildNavGrid(const std::vector<eng::Scene*>& scenes, const MapRequest& q
   return buildNavGrid(colliders, q);
 }
 
+struct ShapeCache::Impl {
+  struct Entry {
+    std::weak_ptr<eng::Component> alive;  // the address may be reused once it is gone
+    const eng::BoxCollider* box = nullptr;
+    const eng::SphereCollider* sphere = nullptr;
+    const eng::CapsuleCollider* capsule = nullptr;
+    std::array<float, 6> params{};  // the collider's own shape, which no transform reports
+    std::unique_ptr<eng::TransformWatch> watch;
+    Shape shape;
+    bool fresh = false;
+  };
+  // Declared first so it goes last: the entries' watches leave it as they go.
+  eng::MoveQueue moved;
+  std::unordered_map<const eng::Component*, Entry> entries;
+
+  static std::array<float, 6> paramsOf(const Entry& e) {
+    std::array<float, 6> p{};
+    if (e.box) {
+      const glm::vec3 c = e.box->center(), s = e.box->size();
+      p = {c.x, c.y, c.z, s.x, s.y, s.z};
+    } else if (e.sphere) {
+      const glm::vec3 c = e.sphere->center();
+      p = {c.x, c.y, c.z, e.sphere->radius()};
+    } else if (e.capsule) {
+      const glm::vec3 c = e.capsule->center();
+      p = {c.x,
+           c.y,
+           c.z,
+           e.capsule->radius(),
+           e.capsule->height(),
+           static_cast<float>(e.capsule->direction())};
+    }
+    return p;
+  }
+
+  void takeMoves() {
+    moved.drain([this](eng::TransformWatch& w) {
+      if (auto it = entries.find(w.owner()); it != entries.end()) it->second.fresh = false;
+    });
+  }
+
+  const Shape& shapeOf(eng::Collider& c) {
+    Entry& e = entries[&c];
+    if (e.alive.expired()) {
+      e = Entry{};
+      e.alive = c.weak_from_this();
+      e.box = dynamic_cast<const eng::BoxCollider*>(&c);
+      e.sphere = dynamic_cast<const eng::SphereCollider*>(&c);
+      e.capsule = dynamic_cast<const eng::CapsuleCollider*>(&c);
+      e.watch = std::make_unique<eng::TransformWatch>();
+      e.watch->follow(&moved, &c);
+    }
+    const std::array<float, 6> params = paramsOf(e);
+    if (!e.fresh || params != e.params) {
+      e.watch->take(c.gameObject());
+      e.shape = readShape(c, e.box);
+      e.params = params;
+      e.fresh = true;
+    }
+    return e.shape;
+  }
+};
+
+ShapeCache::ShapeCache() : impl_(std::make_unique<Impl>()) {}
+ShapeCache::~ShapeCache() = default;
+
 NavGrid buildNavGrid(const std::vector<eng::Collider*>& colliders, const MapRequest& q) {
+  ShapeCache once;
+  return buildNavGrid(colliders, q, once);
+}
+
+NavGrid buildNavGrid(const std::vector<eng::Collider*>& colliders, const MapRequest& q,
+                     ShapeCache& cache) {
   NavGrid grid(q.min, q.max, q.cell);
+  const glm::vec2 gridLo = grid.origin();
+  const glm::vec2 gridHi = gridLo + grid.cellSize() * glm::vec2(grid.width(), grid.height());
+  ShapeCache::Impl& shapes = *cache.impl_;
+  shapes.takeMoves();
 
   // A thin fence must still block the cells it crosses, whatever the cell size.
   const float cellPad = 0.71f * grid.cellSize();
-  std::vector<Slab> slabs;
-  std::vector<Solid> solids;
-  std::vector<Solid> water;      // kept out of unless a deck passes above
-  std::vector<Solid> forbidden;  // kept out of, whatever passes above
+  std::vector<const Slab*> slabs;
+  std::vector<Placed> solids;
+  std::vector<Placed> water;      // kept out of unless a deck passes above
+  std::vector<Placed> forbidden;  // kept out of, whatever passes above
   for (eng::Collider* c : colliders) {
     if (!c || !c->isActiveAndEnabled() || !c->hasGameObject()) continue;
     const eng::GameObject& go = c->gameObject();
@@ -273,62 +409,53 @@ NavGrid buildNavGrid(const std::vector<eng::Collider*>& colliders, const MapRequ
     const bool avoid = !isWater && c->isTrigger() && &go != q.goal && hasTag(q.avoidTags, go.tag());
     if (c->isTrigger() && !isWater && !avoid) continue;
 
-    Solid solid;
-    Slab slab;
-    bool flat = false;
-    if (auto* box = dynamic_cast<eng::BoxCollider*>(c)) {
-      const Box b = boxOf(*box);
-      flat = !c->isTrigger() && !isWater && asSlab(b, slab);
-      solid.footprint = footprint(b);
-      solid.pad = cellPad;
-      float lo = 1e30f, hi = -1e30f;
-      for (const glm::vec3& p : corners(b)) {
-        lo = std::min(lo, p.y);
-        hi = std::max(hi, p.y);
-      }
-      solid.bottom = lo;
-      solid.top = hi;
-    } else {
-      solid = roundSolid(*c);
-      if (solid.footprint.empty()) continue;
-      solid.pad += 0.35f * grid.cellSize();
-    }
-    if (flat) {
-      slabs.push_back(slab);
+    const Shape& shape = shapes.shapeOf(*c);
+    if (!shape.usable) continue;
+    const float pad = shape.box ? cellPad : shape.solid.pad + 0.35f * grid.cellSize();
+    // Wholly off this map: it would mark no cell.
+    if (glm::any(glm::lessThan(shape.hi + glm::vec2(pad), gridLo)) ||
+        glm::any(glm::greaterThan(shape.lo - glm::vec2(pad), gridHi)))
+      continue;
+    if (shape.slab && !c->isTrigger() && !isWater) {
+      slabs.push_back(&shape.top);
     } else if (isWater) {
-      water.push_back(solid);
+      water.push_back({&shape.solid, pad});
     } else if (avoid) {
-      forbidden.push_back(solid);
+      forbidden.push_back({&shape.solid, pad});
     } else {
-      solids.push_back(solid);
+      solids.push_back({&shape.solid, pad});
     }
   }
 
   // The surface, lowest first, so a deck or a gate's crossbar is judged against what lies
   // below it: one that leaves no headroom is driven on, one above the headroom is ignored.
-  std::sort(slabs.begin(), slabs.end(), [](const Slab& a, const Slab& b) { return a.top < b.top; });
-  for (const Slab& s : slabs) {
-    const float thick = 2.0f * s.box.half[s.up] / std::max(s.normal.y, 0.1f);
-    forCells(grid, topFace(s), 0.0f, [&](glm::ivec2 cell, glm::vec2 at) {
-      const float top = topAt(s, at);
+  std::sort(slabs.begin(), slabs.end(),
+            [](const Slab* a, const Slab* b) { return a->top < b->top; });
+  for (const Slab* s : slabs) {
+    const float thick = 2.0f * s->box.half[s->up] / std::max(s->normal.y, 0.1f);
+    forCells(grid, topFace(*s), 0.0f, [&](glm::ivec2 cell, glm::vec2 at) {
+      const float top = topAt(*s, at);
       const float g = grid.ground(cell);
       if (g == NavGrid::kNoGround || top - thick <= g + q.headroom) grid.raiseGround(cell, top);
     });
   }
-  for (const Solid& s : solids) {
-    forCells(grid, s.footprint, s.pad, [&](glm::ivec2 cell, glm::vec2) {
+  for (const Placed& p : solids) {
+    const Solid& s = *p.solid;
+    forCells(grid, s.footprint, p.pad, [&](glm::ivec2 cell, glm::vec2) {
       const float g = grid.ground(cell);
       if (g == NavGrid::kNoGround) return;
       if (s.top > g + q.minObstacleHeight && s.bottom < g + q.headroom) grid.block(cell);
     });
   }
-  for (const Solid& s : water) {
-    forCells(grid, s.footprint, s.pad, [&](glm::ivec2 cell, glm::vec2) {
+  for (const Placed& p : water) {
+    const Solid& s = *p.solid;
+    forCells(grid, s.footprint, p.pad, [&](glm::ivec2 cell, glm::vec2) {
       if (grid.ground(cell) <= s.top + q.minObstacleHeight) grid.block(cell);
     });
   }
-  for (const Solid& s : forbidden) {
-    forCells(grid, s.footprint, s.pad, [&](glm::ivec2 cell, glm::vec2) { grid.block(cell); });
+  for (const Placed& p : forbidden) {
+    forCells(grid, p.solid->footprint, p.pad,
+             [&](glm::ivec2 cell, glm::vec2) { grid.block(cell); });
   }
   grid.finish(q.maxStep);
   return grid;

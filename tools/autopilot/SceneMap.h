@@ -31,9 +31,29 @@ struct MapRequest {
   const eng::GameObject* goal = nullptr;
 };
 
+// What the map made of each collider it has read, kept while nothing on the collider's chain
+// of transforms moves and its shape stays: the statics, nearly all of a level, are read once
+// however often the bot plans; the animals, gates and trucks that moved are read again.
+class ShapeCache {
+ public:
+  ShapeCache();
+  ShapeCache(const ShapeCache&) = delete;
+  ShapeCache& operator=(const ShapeCache&) = delete;
+  ~ShapeCache();
+
+  struct Impl;
+
+ private:
+  friend NavGrid buildNavGrid(const std::vector<eng::Collider*>&, const MapRequest&, ShapeCache&);
+  std::unique_ptr<Impl> impl_;
+};
+
 NavGrid buildNavGrid(const std::vector<eng::Scene*>& scenes, const MapRequest& request);
 // The same from colliders already gathered (the ones not active and enabled now are skipped).
 NavGrid buildNavGrid(const std::vector<eng::Collider*>& colliders, const MapRequest& request);
+// The same, reading again only the colliders that moved since `cache` last saw them.
+NavGrid buildNavGrid(const std::vector<eng::Collider*>& colliders, const MapRequest& request,
+                     ShapeCache& cache);
 // Every collider of the scenes, active or not, in scene order.
 std::vector<std::shared_ptr<eng::Collider>> allColliders(const std::vector<eng::Scene*>& scenes);
 

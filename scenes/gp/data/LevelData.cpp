@@ -4,6 +4,7 @@
 
 #include "engine/data/DataReader.h"
 #include "game/level/Milk_Level_Parking.h"
+#include "scenes/gp/data/ParsedFiles.h"
 
 namespace scenes::gp {
 
@@ -270,18 +271,18 @@ AnimalLevel parseAnimalLevel(int level, std::string_view text, const std::string
 }
 
 LevelData loadLevelData(const std::string& dir) {
+  static ParsedFiles<MilkLevel> milkFiles;
+  static ParsedFiles<AnimalLevel> animalFiles;
   LevelData d;
   for (int n = 0; n < game::kMilkLevelCount; ++n) {
-    const std::string file = milkLevelFile(n);
-    eng::DataReader r(file);
-    r.load(dir + "/milk_" + std::to_string(n) + ".json");
-    d.milk[static_cast<size_t>(n)] = readMilk(n, r);
+    d.milk[static_cast<size_t>(n)] =
+        milkFiles.load(dir + "/milk_" + std::to_string(n) + ".json", milkLevelFile(n),
+                       [n](eng::DataReader& r) { return readMilk(n, r); });
   }
   for (int n = 0; n < game::kAnimalLevelCount; ++n) {
-    const std::string file = animalLevelFile(n);
-    eng::DataReader r(file);
-    r.load(dir + "/animal_" + std::to_string(n) + ".json");
-    d.animal[static_cast<size_t>(n)] = readAnimal(n, r);
+    d.animal[static_cast<size_t>(n)] =
+        animalFiles.load(dir + "/animal_" + std::to_string(n) + ".json", animalLevelFile(n),
+                         [n](eng::DataReader& r) { return readAnimal(n, r); });
   }
   return d;
 }

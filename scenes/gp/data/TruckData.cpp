@@ -7,6 +7,7 @@
 #include "engine/data/DataReader.h"
 #include "game/state/SceneVocabulary.h"
 #include "scenes/gp/Palette.h"
+#include "scenes/gp/data/ParsedFiles.h"
 
 namespace scenes::gp {
 
@@ -179,9 +180,8 @@ float TruckDef::rideHeight() const {
 }
 
 TruckData loadTruckData(const std::string& fullPath, const std::string& file) {
-  eng::DataReader r(file);
-  r.load(fullPath);
-  return readTrucks(r);
+  static ParsedFiles<TruckData> files;
+  return files.load(fullPath, file, [](eng::DataReader& r) { return readTrucks(r); });
 }
 
 TruckData parseTruckData(std::string_view text, const std::string& file) {

@@ -1,6 +1,7 @@
 #include "scenes/gp/world/FarmData.h"
 
 #include "engine/data/DataReader.h"
+#include "scenes/gp/data/ParsedFiles.h"
 
 namespace scenes::gp {
 
@@ -217,9 +218,8 @@ FarmData readFarm(eng::DataReader& r) {
 }  // namespace
 
 FarmData loadFarmData(const std::string& fullPath, const std::string& file) {
-  eng::DataReader r(file);
-  r.load(fullPath);
-  return readFarm(r);
+  static ParsedFiles<FarmData> files;
+  return files.load(fullPath, file, [](eng::DataReader& r) { return readFarm(r); });
 }
 
 FarmData parseFarmData(std::string_view text, const std::string& file) {
