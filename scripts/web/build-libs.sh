@@ -181,8 +181,17 @@ copy_headers() {
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
       DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "$pkg"
   done
-  rm -rf "$PREFIX/include/glm" "$PREFIX/include/nlohmann"
-  cp -r /usr/include/glm /usr/include/nlohmann "$PREFIX/include/"
+  # Other trees may be compiling against these headers right now: replace them only when
+  # they differ, and then by a rename, so that no compile ever finds them gone.
+  local dir
+  for dir in glm nlohmann; do
+    diff -rq "/usr/include/$dir" "$PREFIX/include/$dir" >/dev/null 2>&1 && continue
+    rm -rf "$PREFIX/include/.$dir.new" "$PREFIX/include/.$dir.old"
+    cp -r "/usr/include/$dir" "$PREFIX/include/.$dir.new"
+    [ -d "$PREFIX/include/$dir" ] && mv "$PREFIX/include/$dir" "$PREFIX/include/.$dir.old"
+    mv "$PREFIX/include/.$dir.new" "$PREFIX/include/$dir"
+    rm -rf "$PREFIX/include/.$dir.old"
+  done
 }
 
 need_tools
