@@ -32,6 +32,10 @@ void BM_FrameWithBehaviours(benchmark::State& state) {
   for (auto _ : state) rt.frame(1.0 / 60);
   state.SetLabel("behaviours=" + std::to_string(rt.scenes().activeScene().behaviourCount()));
 }
-BENCHMARK(BM_FrameWithBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithBehaviours)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -21,7 +21,10 @@ namespace app {
 
 GameHost::GameHost(const Options& options, const std::string& prefsPath)
     : options_(options), rt_(std::make_unique<eng::Runtime>()) {
-  std::string path = prefsPath.empty() ? eng::resolvePrefsPath(options.prefsPath) : prefsPath;
+  // The player's saves live in the game's own folder of the data home.
+  const eng::PrefsLocation location{"farmtruck", "FARMTRUCK_PREFS"};
+  std::string path =
+      prefsPath.empty() ? eng::resolvePrefsPath(options.prefsPath, location) : prefsPath;
   openLogBeside(path);
   prefs_ = std::shared_ptr<eng::Prefs>(eng::openPrefs(path));
   rt_->setService<eng::Prefs>(prefs_);

@@ -2,6 +2,14 @@
 // A scene object: name, tag, own active flag, parent and ordered children, transform,
 // components. Objects are created through Scene::CreateObject or CreateChild and owned by
 // their parent or scene; everyone else holds Ref<GameObject>.
+//
+// Naming, for the whole engine: lowerCamelCase (setName, activeSelf, childAt), except the
+// object model the game's behaviours are written against, which keeps the capitalised names
+// the game calls: the lifecycle hooks (Awake, Update, OnTriggerEnter, ...) and the operations
+// on engine objects (SetActive, CompareTag, AddComponent, GetComponent, StartCoroutine,
+// Invoke, AddForce, Play, LoadScene, ...) with the companions of their family. A property's
+// accessors stay lowerCamelCase (setName; SetActive is an operation: it runs OnEnable and
+// OnDisable down the hierarchy). The full list is in docs/ARCHITECTURE.md, "Naming".
 
 #include <functional>
 #include <memory>

@@ -146,7 +146,8 @@ class Reflector {
 
   void op(std::string_view name, std::function<void()> fn) {
     if (skip()) return;
-    addOp(name, [fn = std::move(fn)](const Value&) { fn(); }, 0);
+    addOp(
+        name, [fn = std::move(fn)](const Value&) { fn(); }, 0);
   }
   void opArg(std::string_view name, std::function<void(const Value&)> fn) {
     if (skip()) return;

@@ -14,7 +14,7 @@ GameObject& Collision::gameObject() const { return *otherObject; }
 
 Transform& Collision::transform() const { return gameObject().transform(); }
 
-const ContactPoint& Collision::GetContact(int index) const {
+const ContactPoint& Collision::contact(int index) const {
   static const ContactPoint none;
   if (contactPoints.empty()) return none;
   if (index < 0 || static_cast<size_t>(index) >= contactPoints.size()) return contactPoints.front();

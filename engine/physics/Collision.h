@@ -33,7 +33,7 @@ struct Collision {
   Transform& transform() const;
   glm::vec3 relativeVelocity() const { return otherRelativeVelocity; }
   int contactCount() const { return static_cast<int>(contactPoints.size()); }
-  const ContactPoint& GetContact(int index) const;  // checked: out of range gives the first
+  const ContactPoint& contact(int index) const;  // checked: out of range gives the first
 };
 
 }  // namespace eng

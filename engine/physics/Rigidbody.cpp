@@ -146,7 +146,7 @@ void Rigidbody::MoveRotation(glm::quat rotation) {
   moveBodyTo(*w, target);
 }
 
-bool Rigidbody::IsSleeping() const {
+bool Rigidbody::isSleeping() const {
   auto* w = world();
   return w && w->isSleeping(body_);
 }

@@ -70,7 +70,7 @@ class Rigidbody : public Behaviour {
   // Kinematic bodies: reach the pose by the end of the next physics step, pushing on the way.
   void MovePosition(glm::vec3 position);
   void MoveRotation(glm::quat rotation);
-  bool IsSleeping() const;
+  bool isSleeping() const;
   void WakeUp();
 
   glm::vec3 position() const;  // the body's pose as of the last step

@@ -87,13 +87,13 @@ std::unique_ptr<Prefs> readOnly(const std::string& path, const std::string& why)
 
 }  // namespace
 
-std::string resolvePrefsPath(std::optional<std::string> cliPath) {
+std::string resolvePrefsPath(std::optional<std::string> cliPath, const PrefsLocation& where) {
   if (cliPath && !cliPath->empty()) return *cliPath;
-  if (auto p = env("FARMTRUCK_PREFS")) return *p;
+  if (auto p = env(where.envVar.c_str())) return *p;
   if (auto xdg = env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) {
-    return (fs::path(*xdg) / "farmtruck" / "prefs.sqlite").string();
+    return (fs::path(*xdg) / where.app / "prefs.sqlite").string();
   }
-  return (fs::path(homeDir()) / ".local" / "share" / "farmtruck" / "prefs.sqlite").string();
+  return (fs::path(homeDir()) / ".local" / "share" / where.app / "prefs.sqlite").string();
 }
 
 std::unique_ptr<Prefs> openPrefs(const std::string& path) {

@@ -9,11 +9,16 @@
 
 namespace eng {
 
-// The command-line path first, then $FARMTRUCK_PREFS, then
-// $XDG_DATA_HOME/farmtruck/prefs.sqlite, else $HOME/.local/share/farmtruck/prefs.sqlite.
-// Empty variables count as unset, and a relative XDG_DATA_HOME is ignored, as the XDG rules
-// ask.
-std::string resolvePrefsPath(std::optional<std::string> cliPath);
+// Whose store it is; the application passes its own.
+struct PrefsLocation {
+  std::string app;     // its folder under the data home
+  std::string envVar;  // a variable holding a path to use instead
+};
+
+// The command-line path first, then $<envVar>, then $XDG_DATA_HOME/<app>/prefs.sqlite, else
+// $HOME/.local/share/<app>/prefs.sqlite. Empty variables count as unset, and a relative
+// XDG_DATA_HOME is ignored, as the XDG rules ask.
+std::string resolvePrefsPath(std::optional<std::string> cliPath, const PrefsLocation& where);
 
 // Opens the store at path, creating its parent directories. A file that is corrupt or not
 // our store is renamed beside itself to "<path>.corrupt-<YYYYMMDD-HHMMSS>" (with its -wal

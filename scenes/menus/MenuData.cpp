@@ -10,7 +10,6 @@
 
 namespace scenes {
 
-
 namespace {
 
 // Absent fields keep their default quietly; present ones must have the right shape, or an

@@ -8,8 +8,8 @@
 #include "game/menus/TruckSelection.h"
 #include "game/sound/ClipNames.h"
 #include "scenes/BuildList.h"
-#include "scenes/gp/data/TruckStats.h"
 #include "scenes/gp/Shapes.h"
+#include "scenes/gp/data/TruckStats.h"
 #include "scenes/menus/MenuBackdrop.h"
 #include "scenes/menus/MenuScene.h"
 #include "scenes/menus/MenuWidgets.h"
@@ -88,7 +88,7 @@ void buildTruckSelection(eng::Scene& s) {
   auto stand = s.CreateObject("Stand");
   stand->transform().setPosition({0.8f, 0.0f, 0.0f});
   gp::part(*stand, "Base", eng::Mesh::Cylinder, {0.35f, 0.37f, 0.42f, 1.0f}, {0, 0.1f, 0},
-                {9.0f, 0.1f, 9.0f});
+           {9.0f, 0.1f, 9.0f});
   gp::part(*stand, "Rim", eng::Mesh::Ring, colour::yellow, {0, 0.2f, 0}, {9.2f, 0.4f, 9.2f});
   auto turning = stand->CreateChild("Turntable");
   turning->transform().setLocalPosition({0, 0.2f, 0});

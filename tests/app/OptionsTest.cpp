@@ -18,9 +18,10 @@ std::optional<app::Options> parse(std::vector<std::string> args, std::string& er
 
 TEST(Options, ReadsEveryKindOfValue) {
   std::string error;
-  auto o = parse({"--screenshot", "a.png", "--at", "2.5", "--size", "640x360", "--seed", "7",
-                  "--memory-mb", "512", "--mobile", "--scene", "MainMenu", "--prefs", "p.db",
-                  "--stats", "--frames", "30", "--verbose", "--quality", "medium"},
+  auto o = parse({"--screenshot", "a.png",     "--at",        "2.5",     "--size",   "640x360",
+                  "--seed",       "7",         "--memory-mb", "512",     "--mobile", "--scene",
+                  "MainMenu",     "--prefs",   "p.db",        "--stats", "--frames", "30",
+                  "--verbose",    "--quality", "medium"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->screenshot, "a.png");
@@ -93,9 +94,9 @@ TEST(Options, RefusesBadInputNamingTheOption) {
 
 TEST(Options, HelpListsEveryOption) {
   const std::string help = app::usageText();
-  for (const char* o :
-       {"--headless", "--scene", "--prefs", "--memory-mb", "--mobile", "--screenshot", "--at",
-        "--frames", "--stats", "--seed", "--scenario", "--autoplay", "--mode", "--level", "--truck",
-        "--size", "--fullscreen", "--verbose", "--quality", "--help"})
+  for (const char* o : {"--headless",   "--scene",      "--prefs",   "--memory-mb", "--mobile",
+                        "--screenshot", "--at",         "--frames",  "--stats",     "--seed",
+                        "--scenario",   "--autoplay",   "--mode",    "--level",     "--truck",
+                        "--size",       "--fullscreen", "--verbose", "--quality",   "--help"})
     EXPECT_NE(help.find(o), std::string::npos) << o;
 }

@@ -16,7 +16,7 @@ TEST(Device, OpensOnlyAllowListedSchemesAndNeverHandsOnSuspiciousLinks) {
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},
       {"https://", false},
-      {"https://example.com/a b", false},     // a space would split the argument
+      {"https://example.com/a b", false},  // a space would split the argument
       {"https://example.com/;rm -rf ~", false},
       {"https://example.com/\n", false},
       {"", false},

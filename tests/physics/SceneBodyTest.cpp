@@ -32,7 +32,7 @@ TEST_F(SceneBody, FallingCrateMovesItsObjectAndBothSidesHearTheCollision) {
   const auto& hit = crate->GetComponent<Listener>()->lastCollision;
   EXPECT_EQ(hit.rigidbody(), nullptr);
   EXPECT_TRUE(hit.collider().CompareTag("water"));
-  EXPECT_GT(hit.GetContact(0).normal.y, 0.9f) << "from the water up towards the crate";
+  EXPECT_GT(hit.contact(0).normal.y, 0.9f) << "from the water up towards the crate";
   EXPECT_GT(hit.relativeVelocity().y, 5.0f);
   const auto& seen = ground->GetComponent<Listener>()->lastCollision;
   EXPECT_EQ(seen.rigidbody(), rb.get());

@@ -242,7 +242,8 @@ class ResolvePrefsPath : public testing::TestWithParam<PathCase> {
       unsetenv(name);
     }
   }
-  static constexpr std::array<const char*, 3> kVars = {"FARMTRUCK_PREFS", "XDG_DATA_HOME", "HOME"};
+  static constexpr std::array<const char*, 4> kVars = {"FARMTRUCK_PREFS", "OTHER_PREFS",
+                                                       "XDG_DATA_HOME", "HOME"};
   std::vector<std::optional<std::string>> saved_;
 };
 
@@ -251,7 +252,19 @@ TEST_P(ResolvePrefsPath, FollowsCommandLineThenEnvironment) {
   set("FARMTRUCK_PREFS", c.prefsEnv);
   set("XDG_DATA_HOME", c.xdg);
   set("HOME", c.home);
-  EXPECT_EQ(eng::resolvePrefsPath(c.cli), c.expected);
+  EXPECT_EQ(eng::resolvePrefsPath(c.cli, {"farmtruck", "FARMTRUCK_PREFS"}), c.expected);
+}
+
+// The location is the caller's: another application's folder and variable, never ours.
+TEST_F(ResolvePrefsPath, UsesTheApplicationsFolderAndVariable) {
+  set("FARMTRUCK_PREFS", "/env/ours.db");
+  set("XDG_DATA_HOME", "/xdg");
+  set("HOME", "/home/u");
+  set("OTHER_PREFS", nullptr);
+  const eng::PrefsLocation other{"other", "OTHER_PREFS"};
+  EXPECT_EQ(eng::resolvePrefsPath(std::nullopt, other), "/xdg/other/prefs.sqlite");
+  set("OTHER_PREFS", "/env/theirs.db");
+  EXPECT_EQ(eng::resolvePrefsPath(std::nullopt, other), "/env/theirs.db");
 }
 
 INSTANTIATE_TEST_SUITE_P(

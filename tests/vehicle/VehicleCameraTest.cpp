@@ -7,8 +7,8 @@
 
 #include "DriveScene.h"
 #include "engine/audio/Audio.h"
-#include "game/sound/ClipNames.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "game/sound/ClipNames.h"
 
 namespace {
 
