@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "app/render/UiRenderer.h"
 #include "engine/core/Log.h"
@@ -52,8 +53,15 @@ float UiFonts::bakeScaleFor(float displayHeight) {
 void UiFonts::prebake(ImFontAtlas& atlas, float displayHeight) {
   if (pending_.valid() || texture_) return;
   pendingScale_ = bakeScaleFor(displayHeight);
-  pending_ = std::async(std::launch::async,
-                        [this, &atlas, bake = pendingScale_] { rasterise(atlas, bake); });
+  // Where no thread can be started (a browser page) build() bakes on first use instead.
+#if defined(__EMSCRIPTEN__)
+  return;
+#endif
+  try {
+    pending_ = std::async(std::launch::async,
+                          [this, &atlas, bake = pendingScale_] { rasterise(atlas, bake); });
+  } catch (const std::system_error&) {
+  }
 }
 
 void UiFonts::waitForBake() {

@@ -116,7 +116,11 @@ void ClipLibrary::preloadAll() {
 void ClipLibrary::preloadInBackground() {
   std::lock_guard lock(mutex_);
   if (preloader_.joinable()) return;
-  preloader_ = std::thread([this] { preloadAll(); });
+  // Where no thread can be started (a browser page) each clip is built when first played.
+  try {
+    preloader_ = std::thread([this] { preloadAll(); });
+  } catch (const std::system_error&) {
+  }
 }
 
 std::shared_ptr<AudioClip> ClipLibrary::synthesize(std::string_view name) const {
