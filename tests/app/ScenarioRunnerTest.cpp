@@ -10,25 +10,13 @@
 
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Log.h"
+#include "tests/app/RunScenario.h"
 
 namespace {
 
-struct Outcome {
-  int code;
-  std::string out;
-};
-
-Outcome run(const std::string& script) {
-  eng::Log::setEcho(false);
-  std::ostringstream out;
-  app::ScenarioRunner runner(out);
-  int code = runner.run(nlohmann::json::parse(script), app::Options{});
-  return {code, out.str()};
-}
-
-bool has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using scenario_test::has;
+using scenario_test::Outcome;
+using scenario_test::run;
 
 // The output line of step i.
 std::string stepLine(const std::string& out, int i) {
