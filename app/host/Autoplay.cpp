@@ -8,13 +8,9 @@
 #include "engine/prefs/Prefs.h"
 #include "game/state/PrefsKeys.h"
 
-#if FARMTRUCK_HAVE_AUTOPILOT
 #include "tools/autopilot/Autoplay.h"
-#endif
 
 namespace app {
-
-#if FARMTRUCK_HAVE_AUTOPILOT
 
 bool autoplayAvailable() { return true; }
 
@@ -35,16 +31,5 @@ int runAutoplay(GameHost& host, const Options& options, const std::function<void
   if (options.frames >= 0) o.maxFrames = options.frames;
   return autopilot::runAutoplay(host.runtime(), o, frame);
 }
-
-#else
-
-bool autoplayAvailable() { return false; }
-
-int runAutoplay(GameHost&, const Options&, const std::function<void(double)>&) {
-  eng::Log::error("autoplay: this build has no autopilot (tools/autopilot)");
-  return 2;
-}
-
-#endif
 
 }  // namespace app

@@ -4,14 +4,12 @@
 #include "engine/core/Runtime.h"
 #include "game/state/SceneVocabulary.h"
 
-#ifdef FARMTRUCK_HAVE_ADS
 #include "adsdk/BannerView.h"
 #include "game/ads/AdShowInterstitial.h"
 #include "game/ads/AdTypes.h"
 #include "game/ads/Advertisements.h"
 #include "game/ads/AppOpenAds.h"
 #include "game/ads/SideBannerAds.h"
-#endif
 
 namespace game {
 
@@ -19,8 +17,6 @@ namespace {
 
 // Without the presenter the splash would have no way on: the main menu still loads.
 void loadMainMenu() { eng::Runtime::current().scenes().LoadSceneAsync(scene::MainMenu); }
-
-#ifdef FARMTRUCK_HAVE_ADS
 
 // The process-wide ad objects as the screens reach them. The presenter, the rectangle and
 // the app-open holder are optional furniture of a scene: a screen without one goes on.
@@ -82,38 +78,6 @@ class EntryPointAds final : public MenuAds {
     if (auto p = AppOpenAds::instance.lock()) p->ShowOpenAppAdIfAvailable();
   }
 };
-
-#else
-
-// A build without the ad side behaves as a service with no network: nothing is ever ready,
-// requests do nothing, and the flags keep their values for the screens that share them.
-class EntryPointAds final : public MenuAds {
- public:
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  bool isBannerOnScreen() override { return false; }
-  bool IsRewardVideoAvailable() override { return false; }
-  void ShowRewardedVideo(CompleteMethod) override {}
-  void ShowRewardedVideo(CompleteMethodWithAdvertiser) override {}
-  void ShowRewardedVideo(MenuVideoNetwork, CompleteMethod) override {}
-  void Show_Interstitial(bool) override {}
-  void LoadingPanelWithMREC3S() override {}
-  void TapToContinueFunc() override { loadMainMenu(); }
-  bool otherADClick() override { return false; }
-  bool modeSelectioAD() override { return modeSelectioAD_; }
-  void setModeSelectioAD(bool value) override { modeSelectioAD_ = value; }
-  void setSplashInterAD(bool) override {}
-  void ShowBannerMRECT() override {}
-  void HideBannerMRECT() override {}
-  void hideBannerAdView() override {}
-  bool IsOpenAppAdAvailable() override { return false; }
-  void ShowOpenAppAdIfAvailable() override {}
-
- private:
-  bool modeSelectioAD_ = false;
-};
-
-#endif
 
 }  // namespace
 

@@ -2,18 +2,14 @@
 
 #include "engine/ui/UIEventSystem.h"
 
-#ifdef FARMTRUCK_HAVE_ADS
 #include "game/ads/AdObjects.h"
-#endif
 
 namespace scenes {
 
 void beginMenuScene(eng::Scene& s) {
   s.CreateObject("EventSystem")->AddComponent<eng::UIEventSystem>();
-#ifdef FARMTRUCK_HAVE_ADS
   // Copies made by later scenes remove themselves; every scene may start from here.
   game::ads::createAdObjects(s);
-#endif
 }
 
 std::shared_ptr<eng::AudioSource> addSource(eng::Scene& s, const std::string& name,

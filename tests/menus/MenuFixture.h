@@ -21,9 +21,7 @@
 #include "game/menus/MainMenu.h"
 #include "scenes/BuildList.h"
 
-#ifdef FARMTRUCK_HAVE_ADS
 #include "game/ads/AdObjects.h"
-#endif
 
 namespace test {
 
@@ -49,9 +47,7 @@ class MenuTest : public ::testing::Test {
   // A fresh process as far as the screens' statics go.
   static void resetProcess() {
     game::MainMenu::oneTimeAppOpen = false;
-#ifdef FARMTRUCK_HAVE_ADS
     game::ads::resetProcessState();
-#endif
   }
 
   // Opens a scene and runs its first frame (Start).
