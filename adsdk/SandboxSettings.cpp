@@ -109,13 +109,13 @@ SandboxSettings SandboxSettings::fromJson(const nlohmann::json& j, std::string_v
 
 SandboxSettings SandboxSettings::fromText(std::string_view text, std::string_view source) {
   eng::DataReader r{std::string(source)};
-  r.parse(text);
+  if (!r.parse(text)) return {};  // the reader has said why: the default settings
   return read(r);
 }
 
 SandboxSettings SandboxSettings::fromFile(const std::string& path) {
   eng::DataReader r(path);
-  r.load(path);
+  if (!r.load(path)) return {};  // the reader has said why: the default settings
   return read(r);
 }
 

@@ -7,22 +7,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "tests/physics/PhysicsBuilders.h"
 
 namespace bench {
 
 using namespace eng::physics;
-
-BodyId addBox(World& w, BodyType type, glm::vec3 pos, glm::vec3 half, bool trigger) {
-  BodyDef bd;
-  bd.type = type;
-  bd.pose.position = pos;
-  const BodyId b = w.createBody(bd);
-  ShapeDef sd;
-  sd.halfExtents = half;
-  sd.isTrigger = trigger;
-  w.createShape(b, sd);
-  return b;
-}
+using physics_test::addBox;
 
 std::vector<glm::vec3> staticSpots(int count) {
   const int cols = std::max(21, static_cast<int>(std::ceil(std::sqrt(count * 1.2))));

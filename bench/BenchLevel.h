@@ -23,9 +23,6 @@ struct LevelShape {
   int triggers = 0;
 };
 
-eng::physics::BodyId addBox(eng::physics::World& w, eng::physics::BodyType type, glm::vec3 pos,
-                            glm::vec3 half, bool trigger);
-
 // A ground, `statics` boxes on a grid that keeps the route clear, `triggers` volumes on it.
 void buildLevel(eng::physics::World& w, const LevelShape& shape);
 

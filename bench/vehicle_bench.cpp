@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/physics/World.h"
+#include "tests/physics/PhysicsBuilders.h"
 #include "vehicle/RaycastTruck.h"
 
 namespace {
@@ -15,27 +16,20 @@ using namespace eng::physics;
 
 constexpr float kDt = 0.02f;
 
-void addBox(World& w, glm::vec3 at, glm::vec3 half, bool trigger = false) {
-  BodyDef bd;
-  bd.pose.position = at;
-  const BodyId b = w.createBody(bd);
-  ShapeDef sd;
-  sd.halfExtents = half;
-  sd.isTrigger = trigger;
-  w.createShape(b, sd);
-}
+using physics_test::addBox;
 
 struct Level {
   explicit Level(int triggers) {
-    addBox(world, {0, -1, 0}, {400, 1, 400});
+    addBox(world, BodyType::Static, {0, -1, 0}, {400, 1, 400});
     // 199 more static boxes in a grid off the truck's line: kerbs, fences, sheds.
     for (int i = 0; i < 199; ++i) {
       const float x = static_cast<float>(i % 20 - 10) * 12.0f + 6.0f;
       const float z = static_cast<float>(i / 20) * 25.0f - 100.0f;
-      addBox(world, {x < 0 ? x - 6 : x + 6, 1, z}, {2, 1, 2});
+      addBox(world, BodyType::Static, {x < 0 ? x - 6 : x + 6, 1, z}, {2, 1, 2});
     }
     for (int i = 0; i < triggers; ++i) {
-      addBox(world, {0, 2, static_cast<float>(i) * 8.0f - 150.0f}, {4, 2, 1}, true);
+      addBox(world, BodyType::Static, {0, 2, static_cast<float>(i) * 8.0f - 150.0f}, {4, 2, 1},
+             true);
     }
     BodyDef bd;
     bd.type = BodyType::Dynamic;

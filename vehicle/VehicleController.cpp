@@ -74,7 +74,8 @@ void VehicleController::StartEngine() { engineRunning = true; }
 
 void VehicleController::ApplyTuning() {
   dropTruck();
-  ensureTruck();
+  // Without a body or a world yet (an error line says which), FixedUpdate tries again.
+  (void)ensureTruck();
 }
 
 // The wheels hang from the chassis body while it exists; the body is remade each time the

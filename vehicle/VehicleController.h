@@ -86,7 +86,7 @@ class VehicleController : public eng::Behaviour {
 
  private:
   eng::Rigidbody* chassis() const;
-  bool ensureTruck();
+  [[nodiscard]] bool ensureTruck();
   void dropTruck();
   void placeWheels();
   void driveSound();

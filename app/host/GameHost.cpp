@@ -67,7 +67,7 @@ GameHost::~GameHost() {
   adsdk::Sandbox::instance().reset();
   game::ads::resetProcessState();
   if (prefs_) prefs_->checkpoint();
-  eng::Log::setFile("");
+  (void)eng::Log::setFile("");  // closing the file cannot fail
 }
 
 void GameHost::openLogBeside(const std::string& prefsPath) {

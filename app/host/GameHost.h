@@ -37,7 +37,7 @@ class GameHost {
 
   // Resolves the start scene (name or index) and loads it. False, with an error line, when
   // it does not exist.
-  bool start(const std::string& scene);
+  [[nodiscard]] bool start(const std::string& scene);
   void frame(double realDt) { rt_->frame(realDt); }
   bool quitRequested() { return rt_->scenes().quitRequested(); }
 

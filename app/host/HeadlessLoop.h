@@ -11,9 +11,9 @@ inline constexpr int kExitNoGraphics = 3;
 
 // Runs the game as the options say: a screenshot, headless with a fixed frame delta, or in
 // the window. Returns the process exit code.
-int runGame(const Options& options);
-int runHeadless(const Options& options);
-int runWindow(const Options& options);
-int runScreenshot(const Options& options);
+[[nodiscard]] int runGame(const Options& options);
+[[nodiscard]] int runHeadless(const Options& options);
+[[nodiscard]] int runWindow(const Options& options);
+[[nodiscard]] int runScreenshot(const Options& options);
 
 }  // namespace app

@@ -32,7 +32,7 @@ struct Options {
 };
 
 // Parses argv; on a bad option fills `error` and returns nullopt.
-std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+[[nodiscard]] std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 const char* usageText();
 
 // Empty when the level fits the mode (unchecked without a mode) and the truck is one of the

@@ -26,7 +26,11 @@ int takeScreenshot(eng::Runtime& rt, const std::string& path, glm::ivec2 size) {
   }
   auto presenter = FramePresenter::create();
   auto target = presenter ? RenderTarget::create(size, 0) : nullptr;
-  if (!target) return kExitNoGraphics;
+  if (!target) {
+    std::fprintf(stderr, "farmtruck: no offscreen target of %dx%d for the screenshot here\n",
+                 size.x, size.y);
+    return kExitNoGraphics;
+  }
   setSurfaceSize(size);
   target->bind();
   RenderStats drawn = presenter->present(rt, size, PlatformEvents{}, 1.0f / 60.0f);

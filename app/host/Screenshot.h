@@ -15,6 +15,6 @@ namespace app {
 
 // 0 when written; kExitNoGraphics when no GL ES 3.0 context can be made here; kExitBadInput
 // when the file cannot be written. The UI and the ads are laid out for `size` first.
-int takeScreenshot(eng::Runtime& rt, const std::string& path, glm::ivec2 size);
+[[nodiscard]] int takeScreenshot(eng::Runtime& rt, const std::string& path, glm::ivec2 size);
 
 }  // namespace app

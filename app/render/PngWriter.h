@@ -8,6 +8,6 @@
 namespace app {
 
 // False, with an error line naming the file, when the image is empty or cannot be written.
-bool writePng(const std::string& path, const ImageRgba& image);
+[[nodiscard]] bool writePng(const std::string& path, const ImageRgba& image);
 
 }  // namespace app

@@ -38,8 +38,8 @@ class Renderer {
  private:
   Renderer() = default;
   struct Programs;
-  bool init(int shadowMapSize);
-  bool ensureShadowMap();
+  [[nodiscard]] bool init(int shadowMapSize);
+  [[nodiscard]] bool ensureShadowMap();
   void drawShadowPass(const Batcher& batches, const glm::mat4& lightViewProj);
   void drawBatches(const std::vector<Batch>& batches, RenderStats& stats);
   void drawSky(const RenderFrame& frame, const glm::mat4& viewProj, RenderStats& stats);

@@ -13,8 +13,9 @@ namespace app {
 class ShaderProgram {
  public:
   // Null, with an error line naming the program, when compiling or linking fails.
-  static std::optional<ShaderProgram> build(std::string_view name, std::string_view vertexSource,
-                                            std::string_view fragmentSource);
+  [[nodiscard]] static std::optional<ShaderProgram> build(std::string_view name,
+                                                          std::string_view vertexSource,
+                                                          std::string_view fragmentSource);
 
   GLuint id() const { return program_.id(); }
   void use() const { glUseProgram(program_.id()); }

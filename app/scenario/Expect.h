@@ -16,10 +16,11 @@ using Captures = std::map<std::string, eng::Value>;
 
 // True when every check of the object holds; otherwise `detail` says which failed and what
 // was seen.
-bool checkExpect(const nlohmann::json& expect, std::string& detail, const Captures& captures = {});
+[[nodiscard]] bool checkExpect(const nlohmann::json& expect, std::string& detail,
+                               const Captures& captures = {});
 // `captured`: the names earlier steps capture, the only ones "$name" may use.
-bool validExpect(const nlohmann::json& expect, std::string& error,
-                 const std::set<std::string>& captured = {});
+[[nodiscard]] bool validExpect(const nlohmann::json& expect, std::string& error,
+                               const std::set<std::string>& captured = {});
 
 // JSON to engine value (numbers, booleans, strings, [x, y, z]).
 eng::Value jsonToValue(const nlohmann::json& j);

@@ -28,17 +28,20 @@ class PointerSteps {
     return action == "press" || action == "drag" || action == "release";
   }
   // The step's shape; false with a message for the malformed ones.
-  static bool validate(const std::string& action, const nlohmann::json& step, std::string& error);
+  [[nodiscard]] static bool validate(const std::string& action, const nlohmann::json& step,
+                                     std::string& error);
 
   explicit PointerSteps(eng::Runtime& rt) : rt_(rt) {}
-  bool run(GameHost& host, const std::string& action, const nlohmann::json& step,
-           std::string& detail);
+  [[nodiscard]] bool run(GameHost& host, const std::string& action, const nlohmann::json& step,
+                         std::string& detail);
   bool held(int pointer) const { return down_.count(pointer) > 0; }
 
  private:
-  bool press(GameHost& host, const nlohmann::json& at, int pointer, std::string& detail);
-  bool drag(GameHost& host, glm::vec2 by, int pointer, double seconds, std::string& detail);
-  bool release(GameHost& host, int pointer, std::string& detail);
+  [[nodiscard]] bool press(GameHost& host, const nlohmann::json& at, int pointer,
+                           std::string& detail);
+  [[nodiscard]] bool drag(GameHost& host, glm::vec2 by, int pointer, double seconds,
+                          std::string& detail);
+  [[nodiscard]] bool release(GameHost& host, int pointer, std::string& detail);
 
   eng::Runtime& rt_;
   std::map<int, glm::vec2> down_;  // held pointers, window pixels

@@ -33,7 +33,7 @@ struct Resolved {
 Resolved resolveRef(const std::string& ref, bool wantOp = false);
 
 // The reference's form alone, before anything runs: false with the reason.
-bool validRef(const std::string& ref, std::string& error);
+[[nodiscard]] bool validRef(const std::string& ref, std::string& error);
 
 // The object itself, or the object a component sits on.
 std::shared_ptr<eng::Object> ownerObject(const std::shared_ptr<eng::Object>& o);

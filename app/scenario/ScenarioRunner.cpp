@@ -445,11 +445,15 @@ int ScenarioRunner::play(const json& script, const Options& options, const std::
     (ok ? passed : failed)++;
     ++index;
   }
-  // A picture of where the script left the game, for a person to look at.
-  if (options.screenshot)
-    takeScreenshot(rt, *options.screenshot, glm::ivec2(options.width, options.height));
+  // A picture of where the script left the game, for a person to look at. A run that was
+  // asked for one and could not make it does not pass.
+  int shot = 0;
+  if (options.screenshot) {
+    shot = takeScreenshot(rt, *options.screenshot, glm::ivec2(options.width, options.height));
+    if (shot != 0) out_ << "screenshot " << *options.screenshot << ": not written\n";
+  }
   out_ << passed << " passed, " << failed << " failed\n";
-  return failed == 0 ? 0 : 1;
+  return failed != 0 ? 1 : shot;
 }
 
 }  // namespace app

@@ -17,16 +17,17 @@ class GameHost;
 class ScenarioRunner {
  public:
   explicit ScenarioRunner(std::ostream& out) : out_(out) {}
-  int runFile(const std::string& path, const Options& options);
+  [[nodiscard]] int runFile(const std::string& path, const Options& options);
   // source names the script in error lines (the file, for runFile).
-  int run(const nlohmann::json& script, const Options& options,
-          const std::string& source = "scenario");
+  [[nodiscard]] int run(const nlohmann::json& script, const Options& options,
+                        const std::string& source = "scenario");
 
   // Checks the script's shape before anything runs; false with a message naming the step.
-  static bool validate(const nlohmann::json& script, std::string& error);
+  [[nodiscard]] static bool validate(const nlohmann::json& script, std::string& error);
 
  private:
-  int play(const nlohmann::json& script, const Options& options, const std::string& source);
+  [[nodiscard]] int play(const nlohmann::json& script, const Options& options,
+                         const std::string& source);
   std::ostream& out_;
 };
 

@@ -19,7 +19,7 @@ namespace app {
 
 class GameHost;
 
-bool validInput(const nlohmann::json& input, std::string& error);
+[[nodiscard]] bool validInput(const nlohmann::json& input, std::string& error);
 // A key name the keyboard path knows ("Escape", "Space", "W", ...).
 bool validKey(const std::string& name);
 
@@ -43,8 +43,9 @@ ClickVerdict judgeClick(eng::Runtime& rt, const std::string& ref);
 class ScriptedInput {
  public:
   explicit ScriptedInput(eng::Runtime& rt) : rt_(rt) {}
-  bool click(GameHost& host, const std::string& ref, std::string& detail);
-  bool hold(GameHost& host, const nlohmann::json& input, double seconds, std::string& detail);
+  [[nodiscard]] bool click(GameHost& host, const std::string& ref, std::string& detail);
+  [[nodiscard]] bool hold(GameHost& host, const nlohmann::json& input, double seconds,
+                          std::string& detail);
   // Presses the key, holds it for `seconds` (at least one frame) and lets it go, as the
   // window's keyboard would; Esc first closes a full-screen ad, as a phone's back button.
   void key(GameHost& host, const std::string& name, double seconds);

@@ -10,7 +10,7 @@
 
 namespace eng {
 
-bool writeWav(const std::string& path, const AudioClip& clip);
+[[nodiscard]] bool writeWav(const std::string& path, const AudioClip& clip);
 std::shared_ptr<AudioClip> readWav(const std::string& path, const std::string& clipName,
                                    bool loopable = false);
 

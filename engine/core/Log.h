@@ -32,7 +32,7 @@ class Log {
   static void setEcho(bool echo) { setEcho(echo ? Echo::All : Echo::Off); }
   // Every line from now on is also written to this file, which starts empty; an empty path
   // closes it. On failure the reason is returned and no file is written.
-  static std::optional<std::string> setFile(const std::string& path);
+  [[nodiscard]] static std::optional<std::string> setFile(const std::string& path);
   // The capture is bounded so a long headless run does not grow without end.
   static void setCaptureLimit(size_t maxLines);
 

@@ -24,9 +24,9 @@ class Object {
   // Lists fields and operations by name; derived classes call their base first.
   virtual void reflect(Reflector& r) { (void)r; }
   Reflector members();
-  bool setField(std::string_view name, const Value& v);
-  bool getField(std::string_view name, Value& out);
-  bool call(std::string_view name, const Value& arg = {});
+  [[nodiscard]] bool setField(std::string_view name, const Value& v);
+  [[nodiscard]] bool getField(std::string_view name, Value& out);
+  [[nodiscard]] bool call(std::string_view name, const Value& arg = {});
 
   // The class name without namespaces, e.g. "Level_Manager_Milk".
   std::string typeName() const;

@@ -115,9 +115,9 @@ class DataReader {
 
   // Reads and parses the file; false (one error line) when it is missing, not a regular
   // file, too large or not JSON.
-  bool load(const std::string& fullPath);
+  [[nodiscard]] bool load(const std::string& fullPath);
   // The same from text already in memory (tests, generated data).
-  bool parse(std::string_view text);
+  [[nodiscard]] bool parse(std::string_view text);
   // Takes an already parsed document; `at` is its path inside a larger file (a scenario's
   // "ads"), put before every path of the error lines.
   void adopt(nlohmann::json doc, std::string at = "");

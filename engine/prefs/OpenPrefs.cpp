@@ -55,7 +55,8 @@ std::string asideName(const std::string& path) {
 }
 
 // Renames path and its sidecars to aside; an error text when any of them could not move.
-std::optional<std::string> moveAside(const std::string& path, const std::string& aside) {
+[[nodiscard]] std::optional<std::string> moveAside(const std::string& path,
+                                                   const std::string& aside) {
   std::error_code ec;
   fs::rename(path, aside, ec);
   if (ec) return "could not rename " + path + " to " + aside + ": " + ec.message();

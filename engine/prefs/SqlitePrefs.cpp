@@ -95,7 +95,7 @@ Failure notOurs(std::string detail) {
 
 // Decides, by reading only, whether the file is a fresh database (no schema yet) or our
 // store; anything else is reported and left untouched.
-std::optional<Failure> checkSchema(sqlite3* db, bool& fresh) {
+[[nodiscard]] std::optional<Failure> checkSchema(sqlite3* db, bool& fresh) {
   int version = 0;
   int rc = forEachRow(db, "PRAGMA user_version",
                       [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); });
@@ -141,7 +141,7 @@ std::optional<Failure> checkSchema(sqlite3* db, bool& fresh) {
   return std::nullopt;
 }
 
-std::optional<Failure> configure(sqlite3* db) {
+[[nodiscard]] std::optional<Failure> configure(sqlite3* db) {
   std::string mode;
   int rc = forEachRow(db, "PRAGMA journal_mode = WAL",
                       [&](sqlite3_stmt* s) { mode = columnText(s, 0); });
@@ -161,7 +161,8 @@ std::optional<Failure> configure(sqlite3* db) {
 
 // Reads every row into the cache. Rows that are not something we wrote get an error line
 // and are skipped; the next write of that key replaces them.
-std::optional<Failure> loadValues(sqlite3* db, const std::string& path, MemoryPrefs& cache) {
+[[nodiscard]] std::optional<Failure> loadValues(sqlite3* db, const std::string& path,
+                                                MemoryPrefs& cache) {
   int rc = forEachRow(db, "SELECT key, kind, ivalue, svalue FROM prefs", [&](sqlite3_stmt* s) {
     std::string key = columnText(s, 0);
     int kind = sqlite3_column_int(s, 1);
@@ -191,7 +192,7 @@ std::optional<Failure> loadValues(sqlite3* db, const std::string& path, MemoryPr
 // Looks at the bytes before SQLite does: SQLite, handed a leftover -wal beside a file it
 // cannot use, may delete that log on close. A file that is not SQLite at all is reported
 // without SQLite ever opening it.
-std::optional<Failure> checkHeader(const std::string& path) {
+[[nodiscard]] std::optional<Failure> checkHeader(const std::string& path) {
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
   if (ec) return std::nullopt;  // absent (a fresh store) or unreadable: SQLite will say

@@ -53,10 +53,11 @@ class SqlitePrefs final : public Prefs {
 
   // Opens or creates the store at path; the parent directory must exist. Never modifies a
   // file that turns out not to be ours.
-  static OpenResult open(const std::string& path);
+  [[nodiscard]] static OpenResult open(const std::string& path);
   // Reads every value of the store without writing anything (a read-only file, or one that
   // another instance holds); nothing when the file is not a readable store of ours.
-  static std::optional<MemoryPrefs> readValues(const std::string& path, std::string& why);
+  [[nodiscard]] static std::optional<MemoryPrefs> readValues(const std::string& path,
+                                                             std::string& why);
 
   ~SqlitePrefs() override;
 

@@ -65,13 +65,15 @@ void Button::OnPointerDown(const PointerEventData&) { pressed_ = pressing_ = int
 void Button::OnPointerUp(const PointerEventData& e) {
   const bool wasPressing = pressing_;
   pressed_ = pressing_ = false;
-  if (wasPressing && e.inside) Click();
+  // A button switched off while held takes no click, as the player sees it: nothing to do.
+  if (wasPressing && e.inside) (void)Click();
 }
 
 void Button::reflect(Reflector& r) {
   Behaviour::reflect(r);
   r.field("interactable", interactable);
-  r.op("Click", [this] { Click(); });
+  // A scripted call clicks as the player would; a button that refuses does nothing.
+  r.op("Click", [this] { (void)Click(); });
 }
 
 void Slider::setValue(float v) {

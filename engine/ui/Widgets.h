@@ -83,7 +83,7 @@ class Button : public Behaviour, public PointerHandler {
   std::vector<std::function<void()>> onClick;
   void addListener(std::function<void()> f) { onClick.push_back(std::move(f)); }
   // Click as the player would: only when active, enabled and interactable.
-  bool Click();
+  [[nodiscard]] bool Click();
   // How many clicks went through, for tools that check a press landed.
   int clickCount() const { return clickCount_; }
   bool pressed() const { return pressed_; }  // held down by the pointer now, for drawing
@@ -130,6 +130,6 @@ class Slider : public Behaviour, public PointerHandler {
 
 // Clicks a button found by object name among the active objects (tests, scenarios).
 // Returns false with an error line when there is no such active, interactable button.
-bool clickButton(const std::string& objectName);
+[[nodiscard]] bool clickButton(const std::string& objectName);
 
 }  // namespace eng

@@ -92,7 +92,7 @@ struct AdSettings {
   // Bad fields get an error line naming source and field and keep their defaults.
   static AdSettings fromJson(const nlohmann::json& j, std::string_view source);
   // Missing or unreadable file: an error line, and no record.
-  static std::optional<AdSettings> fromFile(const std::string& path);
+  [[nodiscard]] static std::optional<AdSettings> fromFile(const std::string& path);
 };
 
 // The installed record, read by the service at start-up; none until the app installs one.

@@ -103,8 +103,8 @@ class CustomAdmob : public eng::Behaviour, public ICustomAds {
   // The tier the availability rule looks at, or none when no tier object exists.
   FullScreenSlot<adsdk::InterstitialAd>* interstitialTier();
   FullScreenSlot<adsdk::RewardedAd>* rewardedTier(Tier* which = nullptr);
-  bool showInterstitialTier();
-  bool showRewardedTier();
+  [[nodiscard]] bool showInterstitialTier();
+  [[nodiscard]] bool showRewardedTier();
   void InterstitialFailed(Tier tier, const adsdk::LoadAdError& error);
   void RewardedFailed(Tier tier, const adsdk::LoadAdError& error);
   void RewardedClosed();

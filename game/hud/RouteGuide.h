@@ -2,6 +2,9 @@
 // Where the player is sent now, read from the same objects the level's rules switch: the
 // route holder's two marker lists and, before the route is shown, the truck's door or the
 // animal spot. Nothing here activates or moves anything; the guide widgets only look.
+//
+// Those objects belong to the level's rules, the layer above the HUD: the rules hand the
+// HUD a RouteSource when they start (game/level/LevelRoute.cpp). With none, there is no route.
 
 #include <memory>
 #include <vector>
@@ -18,6 +21,17 @@ struct RouteView {
   GO shown;               // the marker the route shows now, or null (cut scenes, the finish)
   std::vector<GO> ahead;  // the route's markers still to come after it, in driving order
 };
+
+class RouteSource {
+ public:
+  virtual ~RouteSource() = default;
+  virtual RouteView route() const = 0;
+  // The rules' own object when it is the walker on foot (Animal levels), else null.
+  virtual GO rulesWalker() const = 0;
+};
+
+// `source` must outlive every read; the level's one lives as long as the program.
+void setRouteSource(const RouteSource* source);
 
 RouteView currentRoute();
 

@@ -1,6 +1,7 @@
 #include "game/level/CheckPointAndArrowsControl.h"
 
 #include "engine/core/Statics.h"
+#include "game/level/LevelRoute.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ const eng::StaticField reg_instance("CheckPointAndArrowsControl", "instance",
 
 void CheckPointAndArrowsControl::Start() {
   instance = std::static_pointer_cast<CheckPointAndArrowsControl>(shared_from_this());
+  offerRouteToHud();
 }
 
 void CheckPointAndArrowsControl::reflect(eng::Reflector& r) {

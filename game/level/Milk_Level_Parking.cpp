@@ -5,6 +5,7 @@
 #include "game/level/CheckPointAndArrowsControl.h"
 #include "game/level/CutSceneWork.h"
 #include "game/level/HudLink.h"
+#include "game/level/LevelRoute.h"
 #include "game/level/Level_Manager_Milk.h"
 #include "game/level/PlatformLinks.h"
 #include "game/level/SceneOps.h"
@@ -49,6 +50,7 @@ void Milk_Level_Parking::registerInstance() {
       storedMode == kAnimalMode && gameObject().name() == names::animalmanager;
   if (playerTruck || animalWalker || !instance) {
     instance = std::static_pointer_cast<Milk_Level_Parking>(shared_from_this());
+    offerRouteToHud();
   }
 }
 

@@ -8,6 +8,6 @@ namespace game {
 
 // False, with nothing written, when the balance is below the price. A negative price counts
 // as free: prices are checked when the screen's data loads, and a negative one would be a gift.
-bool buyTruck(eng::Prefs& prefs, int truck, int price);
+[[nodiscard]] bool buyTruck(eng::Prefs& prefs, int truck, int price);
 
 }  // namespace game

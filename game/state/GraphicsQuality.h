@@ -17,7 +17,7 @@ namespace game {
 enum class GraphicsQuality { Low, Medium, High };
 
 const char* qualityName(GraphicsQuality q);  // "low", "medium", "high"
-std::optional<GraphicsQuality> parseQuality(std::string_view name);
+[[nodiscard]] std::optional<GraphicsQuality> parseQuality(std::string_view name);
 GraphicsQuality nextQuality(GraphicsQuality q);  // low, medium, high, then low again
 
 // The first-start pick: phones get medium (low when short of memory or driving a very large

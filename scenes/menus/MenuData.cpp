@@ -74,7 +74,7 @@ MenuData parseMenuData(const nlohmann::json& j, std::string_view source) {
 
 MenuData loadMenuData(const std::string& path) {
   eng::DataReader r(path);
-  r.load(path);
+  if (!r.load(path)) return {};  // the reader has said why: every default stays
   return read(r);
 }
 

@@ -1,5 +1,6 @@
 // The splash at launch: title, a fill bar, then the tap-to-continue button that leads to
 // the main menu.
+#include "engine/core/Log.h"
 #include "game/menus/MenuAds.h"
 #include "game/menus/SplashLoader.h"
 #include "scenes/BuildList.h"
@@ -16,7 +17,8 @@ void buildSplash(eng::Scene& s) {
 
   auto root = ui::canvas(s, "Splash");
   auto loader = root->AddComponent<game::SplashLoader>();
-  loader->setField("tapBtnOn", data.splashTapToContinue);
+  if (!loader->setField("tapBtnOn", data.splashTapToContinue))
+    eng::Log::error("Splash: SplashLoader has no field tapBtnOn; the splash keeps its default");
 
   // A sunny sky over a green hill.
   auto sky = ui::fill(*root, "Sky");

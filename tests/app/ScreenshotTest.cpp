@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,3 +50,39 @@ TEST_P(Screenshot, WritesAPictureOfTheGameAtTheAskedSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, Screenshot, testing::Values("", "--quality low"));
+
+// A scenario asked for a picture of where it ended passes only when the picture is written:
+// a file that cannot be written (its folder is missing) is a failed run that says so.
+TEST(ScenarioScreenshot, APictureThatCannotBeWrittenFailsTheRun) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("farmtruck-scenario-shot-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path script = dir / "menu.json";
+  { std::ofstream(script) << R"({"scene": "MainMenu", "steps": [{"wait": 0.1}]})"; }
+  const fs::path out = dir / "out.txt";
+  auto run = [&](const fs::path& png) {
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                            std::string(FARMTRUCK_EXE) + " --scenario " + script.string() +
+                            " --screenshot " + png.string() + " --size 320x180 --prefs " +
+                            (dir / "prefs.sqlite").string() + " > " + out.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  const int written = run(dir / "shot.png");
+  if (written == 3) {
+    fs::remove_all(dir);
+    GTEST_SKIP() << "no OpenGL ES 3.0 context can be made here";
+  }
+  EXPECT_EQ(written, 0);
+  EXPECT_TRUE(fs::exists(dir / "shot.png"));
+
+  const fs::path missing = dir / "no-such-folder" / "shot.png";
+  EXPECT_EQ(run(missing), 2);  // kExitBadInput
+  std::ifstream in(out);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("1 passed, 0 failed"), std::string::npos) << text;
+  EXPECT_NE(text.find("screenshot " + missing.string() + ": not written"), std::string::npos)
+      << text;
+  fs::remove_all(dir);
+}

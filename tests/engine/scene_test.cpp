@@ -64,7 +64,9 @@ TEST_F(Scenes, SurvivorsKeptOthersDestroyedAndTheirCallbacksDroppedSafely) {
   doomed->GetComponent<test::Probe>()->Invoke("Ping", 0.5);
   // A process-wide callback that outlives the scene holds only a weak handle.
   std::function<void()> callback = [doomedRef] {
-    if (auto* p = doomedRef.get()) p->call("Ping");
+    if (auto* p = doomedRef.get()) {
+      EXPECT_TRUE(p->call("Ping"));
+    }
   };
   rt.scenes().LoadScene("gp");
   rt.frame(0.02);

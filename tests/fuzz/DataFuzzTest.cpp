@@ -74,8 +74,9 @@ std::vector<Reader> readers() {
   out.push_back({"menus", "menus/menus.json",
                  [](const std::string&, const std::string& path) { scenes::loadMenuData(path); }});
   out.push_back(
-      {"ad_settings", "ads/ad_settings.json",
-       [](const std::string&, const std::string& path) { game::AdSettings::fromFile(path); }});
+      {"ad_settings", "ads/ad_settings.json", [](const std::string&, const std::string& path) {
+         (void)game::AdSettings::fromFile(path);  // only that reading survives is checked
+       }});
   out.push_back({"sandbox", "ads/sandbox.json", [](const std::string& text, const std::string&) {
                    adsdk::SandboxSettings::fromText(text, "ads/sandbox.json");
                  }});

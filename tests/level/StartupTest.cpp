@@ -214,7 +214,7 @@ TEST_F(FarmTest, DriverSwitchOffLeavesCharacterCameraAndJoystickAlone) {
 
 TEST_F(FarmTest, ParticleFlashShowsTheObjectForOneSecondByName) {
   start(1, 0, 0);
-  farm.manager->call("ParticleObjectOnOFFFunc", std::string("CheckpointParticles"));
+  ASSERT_TRUE(farm.manager->call("ParticleObjectOnOFFFunc", std::string("CheckpointParticles")));
   EXPECT_TRUE(active(farm.particleChkPoint));
   run(0.95);
   EXPECT_TRUE(active(farm.particleChkPoint));

@@ -117,7 +117,8 @@ bool everyTruckOwned(const eng::Prefs& p) { return ownedMask(p) == 0b1110; }
                                                       : armNow && window == Window::Purchase);
     if (armNow) prefs.arm();
     if (buy) {
-      game::buyTruck(prefs, truck, kPrices[static_cast<size_t>(truck)]);
+      // Only an affordable truck is bought: a refusal is a fault, seen as the child's own exit.
+      if (!game::buyTruck(prefs, truck, kPrices[static_cast<size_t>(truck)])) _exit(4);
     } else {
       game::payLevelCompletion(prefs, prefs.getInt(game::keys::score), kReward, kMilk,
                                prefs.getInt(game::keys::levelno));

@@ -67,8 +67,9 @@ AutoplayReport playLevel(const AutoplayOptions& options,
                          std::vector<eng::SceneDef> buildList = {});
 
 // As playLevel, then prints the line to stdout; returns the exit code (0 complete, 1 failed).
-int runAutoplay(eng::Runtime& rt, const AutoplayOptions& options, const FrameFn& frame);
-int runAutoplay(const AutoplayOptions& options);
+[[nodiscard]] int runAutoplay(eng::Runtime& rt, const AutoplayOptions& options,
+                              const FrameFn& frame);
+[[nodiscard]] int runAutoplay(const AutoplayOptions& options);
 
 // For a host that runs its own loop (the window): attach an Autopilot to the runtime after
 // loading "gp", run frames until it has finished, then make the line from it.

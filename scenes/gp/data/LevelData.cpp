@@ -50,7 +50,7 @@ std::array<ArrowMarker, 3> readArrows(const eng::DataNode& n,
 
 // One route entry: {"checkpoint": [x, z], "yaw": d, "width": w} or
 // {"bay": [x, z], "yaw": d, "size": [w, l], "core": [w, l]}. False when unusable.
-bool readMarker(const eng::DataNode& n, RouteMarker& m) {
+[[nodiscard]] bool readMarker(const eng::DataNode& n, RouteMarker& m) {
   if (!n.requireObject()) return false;
   const bool checkpoint = n["checkpoint"].present();
   const bool bay = n["bay"].present();
@@ -260,13 +260,13 @@ AnimalLevel fallbackAnimalLevel(int level) {
 
 MilkLevel parseMilkLevel(int level, std::string_view text, const std::string& file) {
   eng::DataReader r(file);
-  r.parse(text);
+  (void)r.parse(text);  // a reader that did not load gives the level's fallback layout
   return readMilk(level, r);
 }
 
 AnimalLevel parseAnimalLevel(int level, std::string_view text, const std::string& file) {
   eng::DataReader r(file);
-  r.parse(text);
+  (void)r.parse(text);  // a reader that did not load gives the level's fallback layout
   return readAnimal(level, r);
 }
 

@@ -30,9 +30,9 @@ class ParsedFiles {
         return it->second.value;
     }
     eng::DataReader r(file);
-    r.load(fullPath);
+    const bool loaded = r.load(fullPath);  // `read` gives the fallback when it did not
     T value = read(r);
-    if (have && r.loaded() && r.errorCount() == 0) {
+    if (have && loaded && r.errorCount() == 0) {
       std::lock_guard<std::mutex> lock(mutex_);
       kept_[fullPath] = {std::move(bytes), value};
     }
@@ -41,7 +41,7 @@ class ParsedFiles {
 
  private:
   // Anything odd (missing, not a regular file, too large) is left to the reader to report.
-  static bool contents(const std::string& path, std::string& out) {
+  [[nodiscard]] static bool contents(const std::string& path, std::string& out) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     const auto size = std::filesystem::file_size(path, ec);

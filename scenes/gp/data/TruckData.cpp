@@ -186,7 +186,7 @@ TruckData loadTruckData(const std::string& fullPath, const std::string& file) {
 
 TruckData parseTruckData(std::string_view text, const std::string& file) {
   eng::DataReader r(file);
-  r.parse(text);
+  (void)r.parse(text);  // a reader that did not load gives the default trucks
   return readTrucks(r);
 }
 

@@ -64,7 +64,7 @@ TruckData loadTruckData(const std::string& fullPath, const std::string& file);
 TruckData parseTruckData(std::string_view text, const std::string& file);
 
 // Mesh names as the data files write them ("Cube", "Sphere", ...).
-bool meshFromName(const std::string& name, eng::Mesh& out);
+[[nodiscard]] bool meshFromName(const std::string& name, eng::Mesh& out);
 eng::Mesh readMesh(const eng::DataNode& n, eng::Mesh fallback);
 
 }  // namespace scenes::gp

@@ -224,7 +224,7 @@ FarmData loadFarmData(const std::string& fullPath, const std::string& file) {
 
 FarmData parseFarmData(std::string_view text, const std::string& file) {
   eng::DataReader r(file);
-  r.parse(text);
+  (void)r.parse(text);  // a reader that did not load gives the default farm
   return readFarm(r);
 }
 
