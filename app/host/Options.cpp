@@ -29,6 +29,8 @@ const char* usageText() {
          "  --mode 1|2|milk|animal  go straight into a level of this mode (1 Milk, 2 Animal)\n"
          "  --level N             that level, from 0\n"
          "  --truck N             with this truck, from 0\n"
+         "  --repeat N            with --autoplay: play the level N times; --stats prints a\n"
+         "                        line after each play\n"
          "  --size WxH            window or screenshot size (default 1280x720)\n"
          "  --fullscreen          start fullscreen (F11 toggles)\n"
          "  --verbose             echo the debug log on stderr (it always goes to farmtruck.log\n"
@@ -128,6 +130,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       if (!intValue(o.memoryMB, "a number of megabytes", 1)) return std::nullopt;
     } else if (a == "--frames") {
       if (!intValue(o.frames, "a number of frames", 0)) return std::nullopt;
+    } else if (a == "--repeat") {
+      if (!intValue(o.repeat, "a number of plays", 1)) return std::nullopt;
     } else if (a == "--seed") {
       int s = 0;
       if (!intValue(s, "a seed", 0)) return std::nullopt;
@@ -174,6 +178,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
   }
   if (o.scenario && o.autoplay) {
     error = "--scenario and --autoplay do not go together: a scenario plays by its own steps";
+    return std::nullopt;
+  }
+  if (o.repeat > 1 && !o.autoplay) {
+    error = "--repeat goes with --autoplay: only the autopilot plays a level again";
     return std::nullopt;
   }
   error = planError(o.mode, o.level, o.truck);

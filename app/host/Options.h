@@ -23,6 +23,9 @@ struct Options {
   bool autoplay = false;
   // What the autopilot plays; unset: whatever the player's saves say.
   std::optional<int> mode, level, truck;
+  // How many times the autopilot plays that level in one run: the plays after the first show
+  // the sustained speed, with the code already warm (in the browser: compiled and optimised).
+  int repeat = 1;
   int width = 1280, height = 720;
   bool fullscreen = false;
   // Stored as the player's graphics quality before the game starts; unset: the stored one.

@@ -2,6 +2,10 @@
 
 #include <sys/resource.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/heap.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 
@@ -34,9 +38,15 @@ std::string RunStats::summary(bool drawing) const {
 }
 
 long RunStats::peakMemoryMB() {
+#ifdef __EMSCRIPTEN__
+  // The page's resident size is the browser's to know. The game's memory only ever grows
+  // (from the size the page starts it with), so its size now is its peak.
+  return static_cast<long>(emscripten_get_heap_size() / (1024 * 1024));
+#else
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   return ru.ru_maxrss / 1024;  // kilobytes on Linux
+#endif
 }
 
 }  // namespace app

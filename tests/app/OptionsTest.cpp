@@ -45,10 +45,15 @@ TEST(Options, AutoplayPlanAndScenarioImplyWhatTheyNeed) {
   auto o = parse({"--autoplay", "--mode", "animal", "--level", "3", "--truck", "1"}, error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->autoplay);
+  EXPECT_EQ(o->repeat, 1) << "one play unless asked for more";
   EXPECT_EQ(o->mode, 2);
   EXPECT_EQ(o->level, 3);
   EXPECT_EQ(o->truck, 1);
   EXPECT_FALSE(o->seed) << "no --seed: the data files keep their own seeds";
+
+  auto again = parse({"--autoplay", "--repeat", "3"}, error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(again->repeat, 3);
 
   auto last = parse({"--mode", "milk", "--level", "9", "--truck", "3"}, error);
   ASSERT_TRUE(last) << "the last level and truck are in range: " << error;
@@ -69,6 +74,7 @@ TEST(Options, RefusesBadInputNamingTheOption) {
       {{"--frames"}, "--frames needs"},
       {{"--frames", "-1"}, "--frames: '-1'"},
       {{"--frames", "12x"}, "--frames: '12x'"},
+      {{"--repeat", "0"}, "--repeat: '0'"},
       {{"--memory-mb", "0"}, "--memory-mb: '0'"},
       {{"--at", "soon"}, "--at: 'soon'"},
       {{"--at", "-1"}, "--at: '-1'"},
@@ -84,6 +90,7 @@ TEST(Options, RefusesBadInputNamingTheOption) {
       {{"--mode", "1", "--truck", "4"}, "--truck: 4 is not 0 to 3"},
       {{"--truck", "99999999999"}, "--truck"},
       {{"--scenario", "x.json", "--autoplay"}, "--scenario and --autoplay do not go together"},
+      {{"--repeat", "2"}, "--repeat goes with --autoplay"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -94,9 +101,10 @@ TEST(Options, RefusesBadInputNamingTheOption) {
 
 TEST(Options, HelpListsEveryOption) {
   const std::string help = app::usageText();
-  for (const char* o : {"--headless",   "--scene",      "--prefs",   "--memory-mb", "--mobile",
-                        "--screenshot", "--at",         "--frames",  "--stats",     "--seed",
-                        "--scenario",   "--autoplay",   "--mode",    "--level",     "--truck",
-                        "--size",       "--fullscreen", "--verbose", "--quality",   "--help"})
+  for (const char* o :
+       {"--headless", "--scene",  "--prefs", "--memory-mb", "--mobile",     "--screenshot",
+        "--at",       "--frames", "--stats", "--seed",      "--scenario",   "--autoplay",
+        "--mode",     "--level",  "--truck", "--size",      "--fullscreen", "--verbose",
+        "--quality",  "--help",   "--repeat"})
     EXPECT_NE(help.find(o), std::string::npos) << o;
 }

@@ -18,7 +18,7 @@
   function commandLine() {
     const args = ['--prefs', prefsDir + '/prefs.sqlite'];
     const q = new URLSearchParams(window.location.search);
-    for (const name of ['mode', 'level', 'truck', 'scene', 'seed', 'frames', 'memory-mb']) {
+    for (const name of ['mode', 'level', 'truck', 'scene', 'seed', 'frames', 'memory-mb', 'repeat']) {
       if (q.has(name)) args.push('--' + name, q.get(name));
     }
     for (const flag of ['headless', 'autoplay', 'stats', 'mobile']) {
