@@ -57,6 +57,14 @@ eng::UIRectArea safeZone(Zone zone, const adsdk::ScreenMetrics& screen,
   return r;
 }
 
+eng::UIRectArea platformButtonSlot(const adsdk::ScreenMetrics& screen,
+                                   glm::vec2 referenceResolution) {
+  const eng::CanvasScaler scaler = scalerFor(screen, referenceResolution);
+  const float side = kPlatformButtonDp * screen.density / scaler.scale();
+  const eng::UIRectArea header = safeZone(Zone::Header, screen, referenceResolution);
+  return {{header.min.x, header.max.y - side}, {header.min.x + side, header.max.y}};
+}
+
 void SafeArea::apply() {
   auto rt = gameObject().GetComponent<eng::RectTransform>();
   if (!rt) return;

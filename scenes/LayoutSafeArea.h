@@ -47,6 +47,14 @@ inline constexpr float kSafeMargin = 24.0f;
 eng::UIRectArea safeZone(Zone zone, const adsdk::ScreenMetrics& screen,
                          glm::vec2 referenceResolution = {1920.0f, 1080.0f});
 
+// The one corner kept for a button the platform lays over the game (the browser page's
+// full-screen button, web/shell/index.html, which places itself by the same rule): a square
+// of kPlatformButtonDp at the header zone's bottom-left corner. Like a banner, no control
+// and no text goes there on any screen.
+inline constexpr float kPlatformButtonDp = 40.0f;
+eng::UIRectArea platformButtonSlot(const adsdk::ScreenMetrics& screen,
+                                   glm::vec2 referenceResolution = {1920.0f, 1080.0f});
+
 // Keeps its object's rect on a zone of the canvas. Its parent must span the canvas.
 class SafeArea : public eng::Behaviour {
  public:

@@ -17,6 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Widgets.h"
+#include "scenes/LayoutSafeArea.h"
 
 namespace {
 
@@ -64,9 +65,10 @@ EMSCRIPTEN_KEEPALIVE const char* farmtruck_probe(const char* ref) {
 }
 
 // {"scene", "prefs": {key: value}, "banners": [{"unit", "rect": [x, y, w, h]}], "ad": {"kind",
-// "unit", "countdown", "close": [x, y]}}: the active scene, every stored preference, the
-// banners on screen, and the full-screen test ad with its close button while one is up (all
-// in drawable pixels).
+// "unit", "countdown", "close": [x, y]}, "platformButton": [x, y, w, h]}: the active scene,
+// every stored preference, the banners on screen, the full-screen test ad with its close
+// button while one is up, and the corner the layouts keep for the page's full-screen button
+// (all in drawable pixels).
 EMSCRIPTEN_KEEPALIVE const char* farmtruck_state() {
   nlohmann::json out{{"scene", nullptr}, {"prefs", nlohmann::json::object()}, {"ad", nullptr}};
   if (!eng::Runtime::exists()) return answer(out);
@@ -76,6 +78,10 @@ EMSCRIPTEN_KEEPALIVE const char* farmtruck_state() {
   for (const auto& b : adsdk::Sandbox::instance().visibleBanners())
     out["banners"].push_back(
         {{"unit", b.unit}, {"rect", {b.rect.x, b.rect.y, b.rect.width, b.rect.height}}});
+  const eng::CanvasScaler scaler{{1920.0f, 1080.0f}, eng::UIScreen::windowSize()};
+  const eng::UIRectArea corner =
+      scaler.toWindow(scenes::layout::platformButtonSlot(adsdk::Sandbox::instance().screen()));
+  out["platformButton"] = {corner.min.x, corner.min.y, corner.size().x, corner.size().y};
   if (auto shown = adsdk::Sandbox::instance().fullScreen()) {
     const app::ui::Box close = app::ui::AdOverlay::closeButton(eng::UIScreen::windowSize());
     const glm::vec2 c = (close.min + close.max) * 0.5f;

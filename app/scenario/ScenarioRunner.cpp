@@ -361,6 +361,12 @@ int ScenarioRunner::play(const json& script, const Options& options, const std::
   auto& rt = host.runtime();
   ScriptedInput input(rt);
   PointerSteps pointers(rt);
+  // A finger meets the screen as the scene's first frame drew it, after its Start hooks
+  // (a level may open on a panel): a script that touches it before any frame ran gets that
+  // frame first.
+  auto firstFrame = [&] {
+    if (rt.time().frameCount == 0) host.frame(kFrame);
+  };
   auto runSeconds = [&](double s) {
     long long frames = std::llround(s / kFrame);
     for (long long f = 0; f < frames && !rt.scenes().quitRequested(); ++f) host.frame(kFrame);
@@ -388,8 +394,12 @@ int ScenarioRunner::play(const json& script, const Options& options, const std::
     } else if (act == "click") {
       ok = !pointers.held(eng::Input::kPrimary);
       if (!ok) detail = "pointer 0, the one clicks use, is held down by a press step";
-      if (ok) ok = input.click(host, step["click"].get<std::string>(), detail);
+      if (ok) {
+        firstFrame();
+        ok = input.click(host, step["click"].get<std::string>(), detail);
+      }
     } else if (PointerSteps::isPointerStep(act)) {
+      firstFrame();
       ok = pointers.run(host, act, step, detail);
     } else if (act == "call") {
       ok = call(step, detail);

@@ -23,8 +23,9 @@ class EdgeArrow : public eng::Behaviour {
   // The pointer's centre runs on the ellipse inscribed in this frame, given by how far in it
   // lies from the sides (left, top, right, bottom) of this object's rect, the part of the
   // screen the banners leave free: the ellipse keeps it out of the corners, where the
-  // controls and the small map are, and off the notice strip.
-  glm::vec4 inset{100.0f, 180.0f, 400.0f, 520.0f};
+  // controls and the small map are, off the notice strip, and left of the camera and horn
+  // buttons (540 from the right) with its ring.
+  glm::vec4 inset{100.0f, 180.0f, 625.0f, 520.0f};
   // The frame in canvas units, as it is now.
   eng::UIRectArea frame() const;
 

@@ -118,7 +118,7 @@ void buildLevelSelection(eng::Scene& s) {
              {"", "back", colour::red, 48, 65}, [ref] {
                if (auto* p = ref.get()) p->Back_Button();
              });
-  ui::label(*header, "Title", "SELECT LEVEL", {{0, 70}, {720, 110}}, 72, colour::yellow);
+  ui::label(*header, "Title", "SELECT LEVEL", {{0, 40}, {720, 110}}, 72, colour::yellow);
 
   // Both panels start hidden: the screen shows the one of the stored mode.
   const Grid milk{"Milk", "MILK MODE", game::kMilkLevelCount, 4, 170, colour::blue};

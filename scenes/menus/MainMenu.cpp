@@ -63,12 +63,14 @@ void settingsPanel(eng::GameObject& canvas, game::MainMenu& menu,
       {"Music", -40, "musicONBtn", "musicOFFBtn", "music_off", "music",
        &game::SettingManagment::MusicOnBtn, &game::SettingManagment::MusicOffBtn},
   };
+  // Every row's title and button share one column each.
+  auto titleAt = [](float y) { return Place{{-180, y}, {320, 110}}; };
+  auto buttonAt = [](float y) { return Place{{170, y}, {290, 120}}; };
   for (const Row& row : rows) {
-    ui::label(*card, std::string(row.title) + "Label", row.title, {{-180, row.y}, {320, 110}}, 60,
-              colour::dark);
-    ui::button(*card, row.onName, {{170, row.y}, {290, 120}}, {"OFF", row.onIcon, colour::grey, 56},
+    ui::label(*card, std::string(row.title) + "Label", row.title, titleAt(row.y), 60, colour::dark);
+    ui::button(*card, row.onName, buttonAt(row.y), {"OFF", row.onIcon, colour::grey, 56},
                call(row.turnOn));
-    auto off = ui::button(*card, row.offName, {{170, row.y}, {290, 120}},
+    auto off = ui::button(*card, row.offName, buttonAt(row.y),
                           {"ON", row.offIcon, colour::green, 56}, call(row.turnOff));
     if (std::string(row.offName) == "soundOFFBtn")
       settings->soundOFFBtn = off->gameObject().shared_from_this();
@@ -76,10 +78,9 @@ void settingsPanel(eng::GameObject& canvas, game::MainMenu& menu,
       settings->musicOFFBtn = off->gameObject().shared_from_this();
   }
   // The graphics quality: one button that steps through the levels and names the current one.
-  ui::label(*card, "GraphicsLabel", "Graphics", {{-170, 100}, {360, 110}}, 64, colour::dark);
-  auto graphics =
-      ui::button(*card, "GraphicsBtn", {{200, 100}, {300, 120}}, {"HIGH", "", colour::blue, 56},
-                 call(&game::SettingManagment::GraphicsBtn));
+  ui::label(*card, "GraphicsLabel", "Graphics", titleAt(100), 60, colour::dark);
+  auto graphics = ui::button(*card, "GraphicsBtn", buttonAt(100), {"HIGH", "", colour::blue, 56},
+                             call(&game::SettingManagment::GraphicsBtn));
   if (auto text = graphics->gameObject().findChild("Label"))
     settings->graphicsText = text->GetComponent<eng::Text>();
   eng::Ref<game::MainMenu> m = self;

@@ -53,7 +53,7 @@ void buildModeSelection(eng::Scene& s) {
   auto content = ui::safeArea(*canvas, "Content", ui::Zone::Content);
   ui::button(*header, "Back", {{75, 75}, {130, 130}, anchor::topLeft},
              {"", "back", colour::red, 48, 65}, bind(&game::Modeselection::Back));
-  ui::label(*header, "Title", "CHOOSE A MODE", {{0, 70}, {720, 110}}, 72, colour::yellow);
+  ui::label(*header, "Title", "CHOOSE A MODE", {{0, 40}, {720, 110}}, 72, colour::yellow);
   modeCard(*content, "MilkMode", -195, "MILK MODE", "milk",
            std::to_string(game::kMilkLevelCount) + " levels", colour::blue,
            bind(&game::Modeselection::MilkMode));

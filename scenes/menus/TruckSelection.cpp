@@ -126,7 +126,7 @@ void buildTruckSelection(eng::Scene& s) {
   auto content = ui::safeArea(*canvas, "Content", ui::Zone::Content);
   ui::button(*header, "Back_To_MainMenu", {{75, 75}, {130, 130}, anchor::topLeft},
              {"", "back", colour::red, 48, 65}, bind(&game::TruckSelection::Back_To_MainMenu));
-  ui::label(*header, "Title", "CHOOSE YOUR TRUCK", {{0, 70}, {720, 110}}, 64, colour::yellow);
+  ui::label(*header, "Title", "CHOOSE YOUR TRUCK", {{0, 40}, {720, 110}}, 64, colour::yellow);
 
   // The coin balance; tapping it refreshes it (after a reward elsewhere).
   auto coins = ui::button(

@@ -86,6 +86,24 @@ TEST(ScenarioRunner, AScriptWithoutAdsPlaysOfflineAndAClickUnderAnAdFails) {
   EXPECT_TRUE(has(filled.out, "step 7 click: ok")) << filled.out;
 }
 
+// A click or press in the script's first step is judged on the screen as the scene's first
+// frame drew it, after its Start hooks, not on the scene as it was built.
+TEST(ScenarioRunner, AFirstStepTouchMeetsTheScreenTheFirstFrameDrew) {
+  // Milk level 2 opens in the truck: its camera button is up from the first frame.
+  Outcome drive = run(R"({"scene": "gp", "prefs": {"Mode": 1, "levelno": 1, "vehicle": 0},
+      "steps": [{"click": "#CameraViewButton"}, {"expect": {"pref": {"DriveCameraView": 1}}}]})");
+  EXPECT_EQ(drive.code, 0) << drive.out;
+  Outcome press = run(R"({"scene": "gp", "prefs": {"Mode": 1, "levelno": 1, "vehicle": 0},
+      "steps": [{"press": "#Gas", "pointer": 1}, {"release": 1}]})");
+  EXPECT_EQ(press.code, 0) << press.out;
+  // With no mode chosen the level opens on its time-over card, which takes the press.
+  Outcome covered = run(R"({"scene": "gp", "steps": [{"click": "#Pause_Button"}]})");
+  EXPECT_TRUE(has(covered.out,
+                  "step 0 click: FAIL: #Pause_Button is covered by "
+                  "'DriveCanvas/TimeOverPanel'"))
+      << covered.out;
+}
+
 // Each new step and check, once where it holds and once where it does not: the script's
 // steps and what each step's line must say ("ok", or the failure's words).
 TEST(ScenarioRunner, EachNewStepAndCheckPassesWhenItHoldsAndFailsWhenItDoesNot) {

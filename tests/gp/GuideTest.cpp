@@ -394,11 +394,13 @@ TEST_F(Guide, SpeedometerMapAndArrowStandClearOfBannersAndControls) {
     // speedometer or the small map.
     check("Dial", rectOf("Dial"), {"Minimap", "AnimalTag", "ParkingSlider", "ParkingLabel"});
     check("Minimap", rectOf("Minimap"), {"AnimalTag", "ParkingSlider", "ParkingLabel"});
+    // The arrow's ring never lies over the camera and horn buttons a thumb reaches for.
+    const std::vector<std::string> besides = {"Dial", "Minimap", "CameraViewButton", "HornButton"};
     for (int deg = -180; deg < 180; deg += 5) {
       arrow->point(static_cast<float>(deg), 999.0f);
       const std::string at = "Pointer at " + std::to_string(deg) + " degrees";
-      check(at, rectOf("Pointer"), {"Dial", "Minimap"});
-      check(at + ", its distance", rectOf("Distance"), {"Dial", "Minimap"});
+      check(at, rectOf("Pointer"), besides);
+      check(at + ", its distance", rectOf("Distance"), besides);
     }
   }
   restoreShape();

@@ -1,7 +1,8 @@
 // Every screen and panel where a banner can show, built at the shapes phones and tablets
 // have, with both banner slots filled: no control a player can reach and no text they must
-// read may meet a banner, nor fall off the screen. Elements are found on the canvases as the
-// pointer finds them, so whatever a screen gains later is checked too.
+// read may meet a banner or the corner kept for the platform's own button, nor fall off the
+// screen. Elements are found on the canvases as the pointer finds them, so whatever a screen
+// gains later is checked too.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "MenuFixture.h"
 #include "adsdk/AdLayout.h"
 #include "adsdk/Sandbox.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/TouchDragInput.h"
 #include "engine/ui/UIRaycast.h"
 #include "game/hud/EdgeArrow.h"
@@ -210,7 +212,9 @@ class AdSafeLayoutTest : public test::MenuTest {
   std::vector<std::string> faults(const Shape& shape) {
     std::vector<std::string> out;
     eng::Scene& s = rt.scenes().activeScene();
-    const auto slots = scenes::layout::adSlots();
+    auto slots = scenes::layout::adSlots();
+    slots.push_back({"platform's button",
+                     scenes::layout::platformButtonSlot(adsdk::Sandbox::instance().screen())});
     auto canvases = eng::canvasesInDrawOrder({&s});
     const glm::vec2 size = canvases.empty() ? glm::vec2(0.0f) : canvases[0]->size();
     for (const Element& e : reachable({&s})) {
@@ -272,17 +276,22 @@ TEST_F(AdSafeLayoutTest, NamesWhatMeetsABannerOrLeavesTheScreen) {
              [] {});
   ui::label(*canvas, "PlantedText", "AD?", {{-200, 60}, {200, 80}, ui::anchor::topRight});
   ui::button(*canvas, "PlantedOff", {{0, 40}, {200, 120}, ui::anchor::right}, {"", "close"}, [] {});
+  // Just above the rectangle at the left edge, where the browser page's button is.
+  ui::button(*canvas, "PlantedLeft", {{90, 330}, {100, 100}, ui::anchor::topLeft}, {"", "close"},
+             [] {});
   const std::vector<std::string> expected = {
       "control 'MenuCanvas/Planted' meets the rectangle banner",
       "text 'MenuCanvas/Planted/Label' meets the rectangle banner",
       "text 'MenuCanvas/PlantedText' meets the top banner",
       "control 'MenuCanvas/PlantedOff' leaves the 16:9 screen",
+      "control 'MenuCanvas/PlantedLeft' meets the platform's button",
   };
   EXPECT_EQ(faults(kShapes[0]), expected);
 }
 
 // The zones follow the screen: the content zone starts right of the rectangle and below
-// the top banner, the header ends left of one and above the other, at every shape.
+// the top banner, the header ends left of one and above the other, at every shape; the
+// platform's corner stays inside the header.
 TEST_F(AdSafeLayoutTest, ZonesKeepClearOfBothSlotsAtEveryShape) {
   using scenes::layout::Zone;
   for (const Shape& shape : kShapes) {
@@ -295,6 +304,19 @@ TEST_F(AdSafeLayoutTest, ZonesKeepClearOfBothSlotsAtEveryShape) {
       EXPECT_GT(r.size().y, 300.0f) << shape.name;
       for (const auto& slot : slots) EXPECT_FALSE(meets(r, slot.rect)) << shape.name << slot.name;
     }
+    // The platform's corner lies in the header, 40 dp a side, off both banners.
+    const auto corner = scenes::layout::platformButtonSlot(screen);
+    const auto header = scenes::layout::safeZone(Zone::Header, screen);
+    EXPECT_TRUE(corner.min.x >= header.min.x && corner.min.y >= header.min.y &&
+                corner.max.x <= header.max.x && corner.max.y <= header.max.y)
+        << shape.name;
+    const eng::CanvasScaler scaler{
+        {1920.0f, 1080.0f}, {static_cast<float>(shape.width), static_cast<float>(shape.height)}};
+    EXPECT_NEAR(scaler.toWindow(corner).size().x,
+                scenes::layout::kPlatformButtonDp * screen.density, 0.5f)
+        << shape.name;
+    for (const auto& slot : slots)
+      EXPECT_FALSE(meets(corner, slot.rect)) << shape.name << slot.name;
   }
 }
 

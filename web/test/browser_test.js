@@ -2,7 +2,9 @@
 // The game in a real browser: Debian's chromium, headless with its software WebGL, at a
 // phone's size with touch. From the splash through the menus into Milk level 1 by taps, a
 // truck bought with videos on the way; then the gas held with one finger while another
-// steers; a reload must still know the bought truck. Any page error or console error fails.
+// steers; a reload must still know the bought truck. The page's full-screen button stays off
+// the HUD's controls at every phone shape; a damaged stored file is moved aside and the game
+// saves afresh. Any page error or console error the test did not provoke fails.
 //
 //   node browser_test.js SITE_DIR [SHOTS_DIR]
 // Prints "browser: ..." lines with the measured figures; exits 0 when every check passed.
@@ -47,6 +49,12 @@ function serve(dir) {
   const server = http.createServer((req, res) => {
     let p = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
     if (p === '/') p = '/index.html';
+    if (p === '/blank') {
+      // A page of the site's origin without the game: its storage can be edited at rest.
+      res.writeHead(200, { 'Content-Type': 'text/html' });
+      res.end('<!doctype html><title>blank</title><link rel="icon" href="data:,">');
+      return;
+    }
     const file = path.join(dir, path.normalize(p).replace(/^(\.\.[/\\])+/, ''));
     fs.readFile(file, (err, data) => {
       if (err) {
@@ -190,6 +198,60 @@ function turned(a, b) {
   return d;
 }
 
+// The page's full-screen button lies over the canvas: it must sit on the corner the game's
+// layouts keep for it (farmtruck_state's platformButton), be the element a finger meets
+// there, and leave every control of the HUD to the game: at each control's centre the
+// finger meets the canvas, and no control's box meets the button's.
+const hudControls = ['#Pause_Button', '#LevelBadge', '#CoinPill', '#TimerPill', '#Dial', '#MilkTag',
+  '#Minimap', '#CameraViewButton', '#HornButton', '#SteerLeft', '#SteerRight', '#Gas', '#Brake',
+  '#Handbrake'];
+async function checkPageButton(game, shape) {
+  const page = game.page;
+  const button = await page.evaluate(() => {
+    const b = document.getElementById('fullscreen');
+    const r = b.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+    return { rect: [r.x, r.y, r.width, r.height], shown: getComputedStyle(b).display !== 'none' && !b.hidden,
+             hit: hit && hit.closest('#fullscreen') === b };
+  });
+  const slot = ((await game.state()).platformButton || [0, 0, 0, 0]).map((v) => v / phone.deviceScaleFactor);
+  const off = Math.max(...button.rect.map((v, i) => Math.abs(v - slot[i])));
+  check(button.shown && button.hit && off < 1.5,
+    `${shape}: the full-screen button is shown and tappable on the corner the game keeps for it ` +
+    `(${button.rect.map((v) => v.toFixed(1)).join(', ')} against ${slot.map((v) => v.toFixed(1)).join(', ')})`);
+  const [bx, by, bw, bh] = button.rect;
+  const faults = [];
+  for (const ref of hudControls) {
+    const o = await game.probe(ref);
+    if (!o.found || !o.active || !o.screen) {
+      faults.push(ref + ' not on screen');
+      continue;
+    }
+    const c = game.css(o.screen);
+    const w = o.size[0] / phone.deviceScaleFactor, h = o.size[1] / phone.deviceScaleFactor;
+    const hit = await page.evaluate((x, y) => {
+      const e = document.elementFromPoint(x, y);
+      return e ? e.id || e.tagName : 'nothing';
+    }, c.x, c.y);
+    if (hit !== 'canvas') faults.push(`${ref}'s centre is under ${hit}`);
+    if (c.x - w / 2 < bx + bw && bx < c.x + w / 2 && c.y - h / 2 < by + bh && by < c.y + h / 2)
+      faults.push(ref + ' meets the button');
+  }
+  check(faults.length === 0, `${shape}: every HUD control is clear of the page's button` +
+    (faults.length ? ': ' + faults.join('; ') : ''));
+}
+
+// The page at another size (CSS pixels), once the game has drawn a few frames at it.
+async function resize(game, width, height) {
+  await game.page.setViewport({ ...phone, width, height, isLandscape: width > height });
+  await game.until(`the canvas at ${width} x ${height}`, () => game.page.evaluate(
+    (w, h) => {
+      const c = document.getElementById('canvas');
+      return c.width === w && c.height === h;
+    }, width * phone.deviceScaleFactor, height * phone.deviceScaleFactor), 5);
+  await sleep(400);
+}
+
 // Walks the driver to his truck's door with the on-screen joystick, aiming the finger at
 // the door from where the driver faces, until the driving controls come up.
 async function walkToTruck(game) {
@@ -222,6 +284,63 @@ async function walkToTruck(game) {
   return inside;
 }
 
+// From the main menu: the second truck, bought with three rewarded videos.
+async function buyTruck2(game, when = '') {
+  await game.tap('#Play_Button', () => game.inScene('TruckSelection'));
+  await game.tap('#Next_Truck_Button', async () => (await game.state()).prefs['vehicle'] === 1);
+  const watched = async () => (await game.state()).prefs['Total_Videos_Watched1'] || 0;
+  for (let v = 0; v < 6 && (await game.state()).prefs['vehicle1lock'] !== 1; ++v) {
+    const before = await watched();
+    await game.tap('#WatchVideoVehicle', async () => (await game.state()).ad);
+    await game.closeAds();
+    await sleep(300);
+    await game.closeAds();
+    // The reward lands in the frames after the close and the showroom unlocks the truck in
+    // a frame after that; a tap before it would meet the Play button in the video's place.
+    await game.until('the video counted', async () => (await watched()) > before, 5).catch(() => {});
+    const now = await watched();
+    say(`videos watched for truck 2: ${now}`);
+    if (now >= 3)
+      await game.until('the unlock', async () => (await game.state()).prefs['vehicle1lock'] === 1, 3).catch(() => {});
+  }
+  const bought = (await game.state()).prefs;
+  check(bought['vehicle1lock'] === 1, `truck 2 bought with videos${when} (vehicle1lock ${bought['vehicle1lock']})`);
+}
+
+async function saved(game) {
+  await game.until('the preferences saved', () => game.page.evaluate(() => window.farmtruckSaving === false), 10)
+    .catch(() => check(false, 'the preferences were copied to the browser storage'));
+}
+
+// Overwrites the stored preferences file in the browser's storage (IndexedDB, as the
+// emscripten file system keeps it) with bytes that are no database; run on a page of the
+// site's origin where the game is not running.
+function spoilStoredPrefs() {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open('/prefs');
+    open.onerror = () => reject(new Error('no preferences database: ' + open.error));
+    open.onsuccess = () => {
+      const db = open.result;
+      const tx = db.transaction('FILE_DATA', 'readwrite');
+      const store = tx.objectStore('FILE_DATA');
+      const get = store.get('/prefs/prefs.sqlite');
+      get.onsuccess = () => {
+        if (!get.result) return tx.abort();
+        const junk = new TextEncoder().encode('this is not a database. '.repeat(200));
+        store.put({ ...get.result, timestamp: new Date(), contents: junk }, '/prefs/prefs.sqlite');
+      };
+      tx.oncomplete = () => {
+        db.close();
+        resolve();
+      };
+      tx.onabort = () => reject(new Error('no stored preferences file to spoil'));
+    };
+  });
+}
+
+// Console errors the test provokes on purpose: each must appear exactly as often as it says.
+const expectedErrors = [];
+
 async function main() {
   const server = await serve(site);
   const origin = 'http://127.0.0.1:' + server.address().port;
@@ -240,7 +359,9 @@ async function main() {
       if (!['data:', 'blob:'].includes(u.protocol) && u.origin !== origin) foreign.push(req.url());
     });
     page.on('console', (m) => {
-      if (m.type() === 'error') problems.push('console error: ' + m.text());
+      const expected = m.type() === 'error' && expectedErrors.find((e) => e.pattern.test(m.text()));
+      if (expected) ++expected.seen;
+      else if (m.type() === 'error') problems.push('console error: ' + m.text());
       if (process.env.FARMTRUCK_BROWSER_LOG) console.log('page: ' + m.text());
     });
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
@@ -268,19 +389,7 @@ async function main() {
     await game.closeAds();
     await game.shot('mainmenu.png');
 
-    // The second truck, bought with three rewarded videos.
-    await game.tap('#Play_Button', () => game.inScene('TruckSelection'));
-    await game.tap('#Next_Truck_Button', async () => (await game.state()).prefs['vehicle'] === 1);
-    for (let v = 0; v < 6 && (await game.state()).prefs['vehicle1lock'] !== 1; ++v) {
-      await game.tap('#WatchVideoVehicle', async () => (await game.state()).ad);
-      await game.closeAds();
-      await sleep(300);
-      await game.closeAds();
-      const p = (await game.state()).prefs;
-      say(`videos watched for truck 2: ${p['Total_Videos_Watched1']}`);
-    }
-    const bought = (await game.state()).prefs;
-    check(bought['vehicle1lock'] === 1, `truck 2 bought with videos (vehicle1lock ${bought['vehicle1lock']})`);
+    await buyTruck2(game);
 
     // Towards Milk level 1 by taps, as far as the screens let a finger through.
     await game.tap('#Play_Button', () => game.inScene('ModeSelection'));
@@ -299,8 +408,7 @@ async function main() {
     }
 
     // The purchase survives a reload; the level by the URL's --mode/--level/--truck.
-    await game.until('the preferences saved', () => page.evaluate(() => window.farmtruckSaving === false), 10)
-      .catch(() => check(false, 'the preferences were copied to the browser storage'));
+    await saved(game);
     await page.goto(origin + '/index.html?mode=1&level=0&truck=1');
     await game.until('the first frame after the reload', () => page.evaluate(() => window.farmtruckFirstFrameMs), 30);
     const kept = (await game.state()).prefs;
@@ -336,6 +444,53 @@ async function main() {
     } else {
       say('expected failure (no multi-touch yet): ' + steered);
     }
+
+    // The page's button at each phone shape while driving, and held upright, where the
+    // game asks to be turned sideways and full screen (which locks landscape) is offered.
+    const shapes = [['16:9', 667, 375], ['19.5:9', 812, 375], ['20:9', 800, 360], ['4:3', 1024, 768]];
+    for (const [name, w, h] of shapes) {
+      await resize(game, w, h);
+      await checkPageButton(game, name);
+      if (name === '4:3') await game.shot('level-4x3.png');  // the narrowest: the HUD is tightest
+    }
+    await resize(game, phone.height, phone.width);
+    const upright = await page.evaluate(() => {
+      const b = document.getElementById('fullscreen');
+      const r = b.getBoundingClientRect();
+      const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+      return { notice: getComputedStyle(document.getElementById('rotate')).display !== 'none',
+               hit: !!hit && hit.closest('#fullscreen') === b };
+    });
+    check(upright.notice && upright.hit,
+      'held upright: the notice asks to turn the phone and the full-screen button is tappable over it');
+    await game.shot('portrait.png');
+    await resize(game, phone.width, phone.height);
+
+    // A damaged preferences file in the browser's storage: moved aside with one error line,
+    // the game starts with the defaults, and a purchase is saved again.
+    await saved(game);
+    await page.goto(origin + '/blank');
+    await page.evaluate(spoilStoredPrefs);
+    const corrupt = {
+      pattern: /^error: prefs: \/prefs\/prefs\.sqlite is not a usable preferences store \(.+\); moved it to \/prefs\/prefs\.sqlite\.corrupt-[0-9-]+ and started a fresh store$/,
+      seen: 0,
+    };
+    expectedErrors.push(corrupt);
+    await page.goto(origin + '/index.html?scene=MainMenu');
+    await game.until('the first frame after the damage', () => page.evaluate(() => window.farmtruckFirstFrameMs), 30);
+    check(corrupt.seen === 1, `the damaged store was reported by one error line (${corrupt.seen} seen)`);
+    const fresh = await game.state();
+    const aside = await page.evaluate(() => FS.readdir('/prefs').filter((f) => /^prefs\.sqlite\.corrupt-[0-9-]+$/.test(f)));
+    check(aside.length === 1 && fresh.prefs['vehicle1lock'] !== 1,
+      `the damaged store was moved aside (${aside.join(', ')}) and the game started afresh (vehicle1lock ${fresh.prefs['vehicle1lock']})`);
+    await game.scene('MainMenu');
+    await buyTruck2(game, ' in the fresh store');
+    await saved(game);
+    await page.goto(origin + '/index.html?scene=MainMenu');
+    await game.until('the first frame after the fresh purchase', () => page.evaluate(() => window.farmtruckFirstFrameMs), 30);
+    const again = (await game.state()).prefs;
+    check(again['vehicle1lock'] === 1 && corrupt.seen === 1,
+      `after a reload the fresh store keeps the purchase (vehicle1lock ${again['vehicle1lock']}), with no new error`);
 
     check(foreign.length === 0, 'the page loaded nothing from another host' + (foreign.length ? ': ' + foreign.join(', ') : ''));
   } catch (e) {

@@ -10,8 +10,9 @@
 //   small map    at the top right of the content zone, under the notice strip and the
 //                Animal parking bar, above the handbrake, 280 x 280;
 //   edge arrow   150 x 150 with its distance beneath, centred on the ellipse inscribed in a
-//                frame inside the content zone (EdgeArrow::inset): left of the small map,
-//                above the controls, below the notice strip; drawn under the parking bar.
+//                frame inside the content zone (EdgeArrow::inset): left of the camera and
+//                horn buttons and the small map, above the controls, below the notice
+//                strip; drawn under the parking bar.
 
 #include <memory>
 
