@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -105,8 +104,6 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 std::shared_ptr<MixerAudioBackend> MixerAudioBackend::install(eng::Runtime& runtime) {
-  // Built off the main thread; a clip played before its turn is built then (or waited for).
-  eng::ClipLibrary::shared().preloadInBackground();
   auto backend = std::make_shared<MixerAudioBackend>();
   eng::Audio::setBackend(backend);
   eng::Audio::attach(runtime);

@@ -29,13 +29,18 @@ namespace app {
 class FramePresenter {
  public:
   // Null, with an error line, when the renderer or the UI pass cannot be set up. The GL
-  // context must be current for the presenter's whole life.
-  static std::unique_ptr<FramePresenter> create();
+  // context must be current for the presenter's whole life. `faces`: made before the GL
+  // context so that they bake while it comes up; the default fonts when null.
+  static std::unique_ptr<FramePresenter> create(std::unique_ptr<UiFonts> faces = nullptr);
 
   // Call setSurfaceSize(size) before the game's frame, so layout and pointer agree with
   // what is drawn.
   RenderStats present(eng::Runtime& rt, glm::ivec2 size, const PlatformEvents& events,
                       float realDt);
+
+  // Does a little of what the first frames were spared (a shader's compile), for a frame
+  // with time to spare; false when nothing is left.
+  bool warmUp();
 
   ui::AdOverlay& ads() { return *ads_; }
   UiContext& uiContext() { return *ui_; }

@@ -9,26 +9,45 @@
 #include "app/host/Surface.h"
 #include "app/platform/Window.h"
 #include "app/render/RenderTarget.h"
+#include "app/render/UiFonts.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Log.h"
 
 namespace app {
+namespace {
+
+// The height of the drawable a window of `config` gets, known before it opens (for a full
+// screen, once video is up).
+int expectedDrawableHeight(const WindowConfig& config) {
+  SDL_DisplayMode desktop{};
+  if (config.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) return desktop.h;
+  return config.height;
+}
+
+}  // namespace
 
 std::unique_ptr<WindowSession> WindowSession::open(const Options& options,
                                                    const WindowConfig& config) {
   std::unique_ptr<WindowSession> s(new WindowSession());
   s->options_ = &options;
+  // The fonts bake on a worker while the window and its GL context come up, the longest part
+  // of the start; a wrong guess at the height only costs a second bake on the first frame.
+  auto fonts = std::make_unique<UiFonts>();
+  // A full screen's height is the display's; video stays up for the window that follows.
+  const bool videoUp = config.fullscreen && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  fonts->prebake(static_cast<float>(expectedDrawableHeight(config)));
   s->window_ = Window::open(config);
+  if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the window holds its own
   if (!s->window_) {
     std::fprintf(stderr,
                  "farmtruck: no window could be opened here (see the log); --headless runs "
                  "without one\n");
     return nullptr;
   }
-  s->presenter_ = FramePresenter::create();
+  s->presenter_ = FramePresenter::create(std::move(fonts));
   if (!s->presenter_) return nullptr;
-  s->presenter_->uiContext().prepareFonts(s->window_->drawableSize());
-  s->pump_ = std::make_unique<EventPump>(s->window_->sdl());
+  s->pump_ = std::make_unique<EventPump>(s->window_->sdl(), false);
 
   s->host_ = std::make_unique<GameHost>(options, "");
   eng::Runtime& rt = s->host_->runtime();
@@ -55,6 +74,11 @@ void WindowSession::frame(std::optional<double> fixedDt) {
   const double realDt = std::chrono::duration<double>(start - last_).count();
   last_ = start;
   const double dt = fixedDt.value_or(realDt);
+  if (shown_ > 0) {
+    // What the first frame was spared, a little per frame while the splash is up.
+    if (shown_ == 1) pump_->openDevices();
+    if (warming_) warming_ = presenter_->warmUp();
+  }
   PlatformEvents polled;
   const PlatformEvents* events = &pump_->poll();
   if (filter_) {
@@ -85,6 +109,10 @@ void WindowSession::frame(std::optional<double> fixedDt) {
     RenderTarget::bindDefault();
     drawn = presenter_->present(rt, size, ev, static_cast<float>(dt));
     window_->swap();
+    // The clips are built off the main thread once the player sees the game: started sooner,
+    // they would take cores from the first frame. A clip played before its turn is built
+    // then (or waited for).
+    if (shown_++ == 0) eng::ClipLibrary::shared().preloadInBackground();
   }
   stats_.addFrame(secondsSince(start), drawn.drawCalls,
                   options_->stats ? host_->physicsBodies() : 0);

@@ -68,6 +68,8 @@ class WindowSession {
   RunStats stats_;
   EventFilter filter_;
   bool pacing_ = true;
+  long long shown_ = 0;  // frames presented
+  bool warming_ = true;  // the presenter has work left from the first frame
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 

@@ -103,11 +103,18 @@ void EventPump::SensorCloser::operator()(_SDL_Sensor* s) const {
   if (s) SDL_SensorClose(s);
 }
 
-EventPump::EventPump(SDL_Window* window) : window_(window) {
+EventPump::EventPump(SDL_Window* window, bool openDevicesNow) : window_(window) {
   // Fingers arrive as finger events; SDL's copies of them as mouse events would press the
   // pointer twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (openDevicesNow) openDevices();
+  refreshSizes();
+}
+
+void EventPump::openDevices() {
+  if (devicesOpened_) return;
+  devicesOpened_ = true;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
     controllerSubsystem_ = true;
     for (int i = 0; i < SDL_NumJoysticks(); ++i) openController(i);
@@ -124,7 +131,6 @@ EventPump::EventPump(SDL_Window* window) : window_(window) {
     }
   }
   events_.hasAccelerometer = accelerometer_ != nullptr;
-  refreshSizes();
 }
 
 EventPump::~EventPump() {

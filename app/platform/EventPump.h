@@ -16,14 +16,19 @@ namespace app {
 
 class EventPump {
  public:
-  // window may be null (tests): positions then stay in window units.
-  explicit EventPump(SDL_Window* window = nullptr);
+  // window may be null (tests): positions then stay in window units. Gamepads and the
+  // accelerometer are opened now, or with openDevices() when `openDevicesNow` is false (the
+  // game's start: a few milliseconds it need not spend before its first frame).
+  explicit EventPump(SDL_Window* window = nullptr, bool openDevicesNow = true);
   ~EventPump();
   EventPump(const EventPump&) = delete;
   EventPump& operator=(const EventPump&) = delete;
 
   // Drains SDL's queue and returns this frame's view.
   const PlatformEvents& poll();
+
+  // Starts the gamepad and sensor subsystems and opens what is plugged in; once.
+  void openDevices();
 
   // The two halves of poll(), public so tests can feed hand-made events.
   void beginFrame();
@@ -48,6 +53,7 @@ class EventPump {
   TouchPoint& touch(int64_t id);
 
   SDL_Window* window_ = nullptr;
+  bool devicesOpened_ = false;
   bool controllerSubsystem_ = false;
   bool sensorSubsystem_ = false;
   PlatformEvents events_;

@@ -1,6 +1,7 @@
 #include "app/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -38,9 +39,50 @@ gl::Sampler shadowSampler(GLenum filter) {
 
 }  // namespace
 
+// A program compiled when first drawn with, or sooner by warmUp(): compiled ahead of the first
+// frame, they would keep the player waiting for a splash that draws with none of them.
+class Renderer::LazyProgram {
+ public:
+  LazyProgram(const char* name, const char* vertex, const char* fragment)
+      : name_(name), vertex_(vertex), fragment_(fragment) {}
+
+  // Null when it does not build (the error is logged once, and its batches are not drawn).
+  const ShaderProgram* get() {
+    if (!tried_) {
+      tried_ = true;
+      program_ = ShaderProgram::build(name_, vertex_, fragment_);
+      if (program_) {
+        GLint previous = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+        program_->use();
+        glUniform1i(program_->uniform("uShadowMap"), kShadowUnit);
+        glUniform1i(program_->uniform("uTexture"), kArrowUnit);
+        glUseProgram(static_cast<GLuint>(previous));
+      }
+    }
+    return program_ ? &*program_ : nullptr;
+  }
+  bool tried() const { return tried_; }
+
+ private:
+  const char* name_;
+  const char* vertex_;
+  const char* fragment_;
+  std::optional<ShaderProgram> program_;
+  bool tried_ = false;
+};
+
 struct Renderer::Programs {
-  ShaderProgram lit, unlit, arrow, water, shadow, sky;
-  const ShaderProgram& forMaterial(MaterialId m) const {
+  LazyProgram lit{"lit", shaders::kInstancedVertex, shaders::kLitFragment};
+  LazyProgram unlit{"unlit", shaders::kInstancedVertex, shaders::kUnlitFragment};
+  LazyProgram arrow{"arrow", shaders::kInstancedVertex, shaders::kArrowFragment};
+  LazyProgram water{"water", shaders::kInstancedVertex, shaders::kWaterFragment};
+  LazyProgram shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
+  LazyProgram sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
+  // In the order warmUp() builds them: the most drawn first.
+  LazyProgram* const all[6] = {&sky, &lit, &unlit, &shadow, &water, &arrow};
+
+  LazyProgram& forMaterial(MaterialId m) {
     switch (m) {
       case MaterialId::Unlit:
         return unlit;
@@ -63,29 +105,14 @@ std::unique_ptr<Renderer> Renderer::create(int shadowMapSize) {
 Renderer::~Renderer() = default;
 
 bool Renderer::init(int shadowMapSize) {
-  auto lit = ShaderProgram::build("lit", shaders::kInstancedVertex, shaders::kLitFragment);
-  auto unlit = ShaderProgram::build("unlit", shaders::kInstancedVertex, shaders::kUnlitFragment);
-  auto arrow = ShaderProgram::build("arrow", shaders::kInstancedVertex, shaders::kArrowFragment);
-  auto water = ShaderProgram::build("water", shaders::kInstancedVertex, shaders::kWaterFragment);
-  auto shadow = ShaderProgram::build("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
-  auto sky = ShaderProgram::build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-  if (!lit || !unlit || !arrow || !water || !shadow || !sky) return false;
-  programs_ =
-      std::make_unique<Programs>(Programs{std::move(*lit), std::move(*unlit), std::move(*arrow),
-                                          std::move(*water), std::move(*shadow), std::move(*sky)});
+  programs_ = std::make_unique<Programs>();
+  // One program now, the one every 3D view draws: a driver that cannot build it cannot draw
+  // the game, and the renderer fails here rather than on a later frame.
+  if (!programs_->sky.get()) return false;
 
   instanceBuffer_ = gl::makeBuffer();
   meshes_.emplace(instanceBuffer_.id());
   emptyVao_ = gl::makeVertexArray();
-
-  arrowTexture_ = gl::makeTexture();
-  glBindTexture(GL_TEXTURE_2D, arrowTexture_.id());
-  uploadWithMipmaps(makeArrowTexture(128));
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glBindTexture(GL_TEXTURE_2D, 0);
 
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
   quality_.shadowMapSize = shadowMapSize;
@@ -93,15 +120,35 @@ bool Renderer::init(int shadowMapSize) {
   hardSampler_ = shadowSampler(GL_NEAREST);
   softSampler_ = shadowSampler(GL_LINEAR);
 
-  for (const ShaderProgram* p : {&programs_->lit, &programs_->unlit, &programs_->arrow}) {
-    p->use();
-    glUniform1i(p->uniform("uShadowMap"), kShadowUnit);
-    glUniform1i(p->uniform("uTexture"), kArrowUnit);
-  }
-  glUseProgram(0);
   if (GLenum err = glGetError(); err != GL_NO_ERROR)
     eng::Log::error("GL error " + std::to_string(err) + " while setting up the renderer");
   return true;
+}
+
+bool Renderer::warmUp() {
+  for (LazyProgram* p : programs_->all)
+    if (!p->tried()) {
+      p->get();
+      return true;
+    }
+  if (!arrowTexture_) {
+    ensureArrowTexture();
+    return true;
+  }
+  return false;
+}
+
+void Renderer::ensureArrowTexture() {
+  if (arrowTexture_) return;
+  arrowTexture_ = gl::makeTexture();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, arrowTexture_.id());
+  uploadWithMipmaps(makeArrowTexture(128));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Renderer::setQuality(const RenderQuality& q) {
@@ -204,39 +251,51 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
                                 ? -glm::normalize(frame.light.direction)
                                 : glm::vec3(0.0f, 1.0f, 0.0f);
   const float shadowEnd = std::min(light.shadowDistance, camera.farClip);
-  for (const ShaderProgram* p :
-       {&programs_->lit, &programs_->unlit, &programs_->arrow, &programs_->water}) {
+  // Only the materials this frame draws: the others may not be compiled yet.
+  std::array<const ShaderProgram*, kMaterialCount> drawn{};
+  for (const auto* batches : {&batcher_.opaque(), &batcher_.blended()})
+    for (const Batch& b : *batches) {
+      const auto m = static_cast<size_t>(b.material);
+      if (m < drawn.size() && !drawn[m]) drawn[m] = programs_->forMaterial(b.material).get();
+    }
+  for (const ShaderProgram* p : drawn) {
+    if (!p) continue;
     p->use();
     setMat4(*p, "uViewProj", viewProj);
     setVec3(*p, "uCameraPos", frame.camera.position);
     setVec3(*p, "uFogColor", frame.fog.color);
     glUniform2f(p->uniform("uFog"), fog.k, fog.norm);
   }
-  const ShaderProgram& water = programs_->water;
-  water.use();
-  setVec3(water, "uToLight", toLight);
-  setVec3(water, "uLightColor", frame.light.color);
-  setVec3(water, "uAmbient", frame.light.ambient);
-  setVec3(water, "uSkyColor", glm::mix(frame.sky.horizon, frame.sky.zenith, 0.35f));
+  if (const ShaderProgram* water = drawn[static_cast<size_t>(MaterialId::Water)]) {
+    water->use();
+    setVec3(*water, "uToLight", toLight);
+    setVec3(*water, "uLightColor", frame.light.color);
+    setVec3(*water, "uAmbient", frame.light.ambient);
+    setVec3(*water, "uSkyColor", glm::mix(frame.sky.horizon, frame.sky.zenith, 0.35f));
+  }
 
-  const ShaderProgram& lit = programs_->lit;
-  lit.use();
-  setMat4(lit, "uShadowTexture", fit.texture);
-  glUniform1f(lit.uniform("uNormalOffset"), shadows ? fit.texelWorld * 1.5f : 0.0f);
-  setVec3(lit, "uToLight", toLight);
-  setVec3(lit, "uLightColor", frame.light.color);
-  setVec3(lit, "uAmbient", frame.light.ambient);
-  const bool hardLight = frame.light.shadows == ShadowMode::Hard;
+  const ShaderProgram* litProgram = drawn[static_cast<size_t>(MaterialId::Lit)];
   const SoftShadowFilter filter = quality_.softShadows;
-  const int mode = !shadows ? 0 : hardLight || filter != SoftShadowFilter::NineTaps ? 1 : 2;
+  const bool hardLight = frame.light.shadows == ShadowMode::Hard;
   const bool nearest = hardLight || filter == SoftShadowFilter::Nearest;
-  glUniform1i(lit.uniform("uShadowMode"), mode);
-  glUniform1f(lit.uniform("uShadowStrength"), std::clamp(frame.light.shadowStrength, 0.0f, 1.0f));
-  glUniform1f(lit.uniform("uShadowFadeStart"), shadowEnd * 0.8f);
-  glUniform1f(lit.uniform("uShadowFadeEnd"), shadowEnd);
-  float texel = 1.0f / static_cast<float>(shadowSize_);
-  glUniform2f(lit.uniform("uShadowTexel"), texel, texel);
+  if (litProgram) {
+    const ShaderProgram& lit = *litProgram;
+    lit.use();
+    setMat4(lit, "uShadowTexture", fit.texture);
+    glUniform1f(lit.uniform("uNormalOffset"), shadows ? fit.texelWorld * 1.5f : 0.0f);
+    setVec3(lit, "uToLight", toLight);
+    setVec3(lit, "uLightColor", frame.light.color);
+    setVec3(lit, "uAmbient", frame.light.ambient);
+    const int mode = !shadows ? 0 : hardLight || filter != SoftShadowFilter::NineTaps ? 1 : 2;
+    glUniform1i(lit.uniform("uShadowMode"), mode);
+    glUniform1f(lit.uniform("uShadowStrength"), std::clamp(frame.light.shadowStrength, 0.0f, 1.0f));
+    glUniform1f(lit.uniform("uShadowFadeStart"), shadowEnd * 0.8f);
+    glUniform1f(lit.uniform("uShadowFadeEnd"), shadowEnd);
+    float texel = 1.0f / static_cast<float>(shadowSize_);
+    glUniform2f(lit.uniform("uShadowTexel"), texel, texel);
+  }
 
+  if (drawn[static_cast<size_t>(MaterialId::Arrow)]) ensureArrowTexture();
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
   glBindSampler(kShadowUnit, nearest ? hardSampler_.id() : softSampler_.id());
@@ -281,8 +340,10 @@ void Renderer::drawShadowPass(const Batcher& batches, const glm::mat4& lightView
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  programs_->shadow.use();
-  setMat4(programs_->shadow, "uLightViewProj", lightViewProj);
+  const ShaderProgram* shadow = programs_->shadow.get();
+  if (!shadow) return;
+  shadow->use();
+  setMat4(*shadow, "uLightViewProj", lightViewProj);
   for (const Batch& b : batches.shadow()) {
     meshes_->bind(b.mesh, b.first);
     glDrawArraysInstanced(GL_TRIANGLES, 0, meshes_->vertexCount(b.mesh),
@@ -294,10 +355,11 @@ void Renderer::drawShadowPass(const Batcher& batches, const glm::mat4& lightView
 void Renderer::drawBatches(const std::vector<Batch>& batches, RenderStats& stats) {
   const ShaderProgram* current = nullptr;
   for (const Batch& b : batches) {
-    const ShaderProgram& p = programs_->forMaterial(b.material);
-    if (&p != current) {
-      p.use();
-      current = &p;
+    const ShaderProgram* p = programs_->forMaterial(b.material).get();
+    if (!p) continue;
+    if (p != current) {
+      p->use();
+      current = p;
     }
     meshes_->bind(b.mesh, b.first);
     glDrawArraysInstanced(GL_TRIANGLES, 0, meshes_->vertexCount(b.mesh),
@@ -308,7 +370,9 @@ void Renderer::drawBatches(const std::vector<Batch>& batches, RenderStats& stats
 }
 
 void Renderer::drawSky(const RenderFrame& frame, const glm::mat4& viewProj, RenderStats& stats) {
-  const ShaderProgram& sky = programs_->sky;
+  const ShaderProgram* skyProgram = programs_->sky.get();
+  if (!skyProgram) return;
+  const ShaderProgram& sky = *skyProgram;
   sky.use();
   setMat4(sky, "uInvViewProj", glm::inverse(viewProj));
   setVec3(sky, "uCameraPos", frame.camera.position);

@@ -19,10 +19,15 @@ namespace app {
 
 class Renderer {
  public:
-  // Null, with an error line, when a shader fails to build. The GL context must be current
-  // for the renderer's whole life.
+  // Null, with an error line, when the sky's shader fails to build. The other programs are
+  // compiled when first drawn with (one that fails is logged and its batches are left out),
+  // or sooner by warmUp(). The GL context must be current for the renderer's whole life.
   static std::unique_ptr<Renderer> create(int shadowMapSize = 2048);
   ~Renderer();
+
+  // Compiles one program not compiled yet (or makes the arrow texture), so that a frame with
+  // time to spare takes the cost off the first frame that needs it; false when none is left.
+  bool warmUp();
 
   // Draws into the framebuffer bound now, over a viewport of `size` pixels.
   RenderStats render(const RenderFrame& frame, glm::ivec2 size);
@@ -37,9 +42,11 @@ class Renderer {
 
  private:
   Renderer() = default;
+  class LazyProgram;
   struct Programs;
   [[nodiscard]] bool init(int shadowMapSize);
   [[nodiscard]] bool ensureShadowMap();
+  void ensureArrowTexture();  // made on the first frame with arrows, or by warmUp()
   void drawShadowPass(const Batcher& batches, const glm::mat4& lightViewProj);
   void drawBatches(const std::vector<Batch>& batches, RenderStats& stats);
   void drawSky(const RenderFrame& frame, const glm::mat4& viewProj, RenderStats& stats);

@@ -52,6 +52,11 @@ void applyGameStyle(ImGuiStyle& style) {
 }  // namespace
 
 std::unique_ptr<UiContext> UiContext::create(FontFiles fonts) {
+  return create(std::make_unique<UiFonts>(std::move(fonts)));
+}
+
+std::unique_ptr<UiContext> UiContext::create(std::unique_ptr<UiFonts> fonts) {
+  if (!fonts) return nullptr;
   std::unique_ptr<UiContext> ui(new UiContext(std::move(fonts)));
   ui->renderer_ = UiRenderer::create();
   if (!ui->renderer_) {
@@ -60,7 +65,7 @@ std::unique_ptr<UiContext> UiContext::create(FontFiles fonts) {
   }
   IMGUI_CHECKVERSION();
   ImGuiContext* previous = ImGui::GetCurrentContext();
-  ui->context_ = ImGui::CreateContext();
+  ui->context_ = ImGui::CreateContext(&ui->fonts_->atlas());
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing of the UI is saved next to the game
   io.LogFilename = nullptr;
@@ -83,13 +88,8 @@ std::unique_ptr<UiContext> UiContext::create(FontFiles fonts) {
   return ui;
 }
 
-void UiContext::prepareFonts(glm::ivec2 displaySize) {
-  CurrentContext guard(context_);
-  fonts_.prebake(*ImGui::GetIO().Fonts, static_cast<float>(std::max(displaySize.y, 1)));
-}
-
 UiContext::~UiContext() {
-  fonts_.waitForBake();  // the bake writes into the context's atlas
+  fonts_->waitForBake();  // the bake writes into the context's atlas
   if (!context_) return;
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::DestroyContext(context_);  // leaves no context current when it was ours
@@ -102,9 +102,9 @@ void UiContext::beginFrame(const PlatformEvents& events, glm::ivec2 displaySize,
   if (inFrame_) ImGui::EndFrame();  // a frame that was begun and never drawn
   display_ = glm::max(displaySize, glm::ivec2(1, 1));
   ImGuiIO& io = ImGui::GetIO();
-  fonts_.build(*io.Fonts, static_cast<float>(display_.y));
+  fonts_->build(static_cast<float>(display_.y));
   // A rebuilt atlas holds new fonts; the old default would dangle.
-  io.FontDefault = fonts_.scaled(32.0f);
+  io.FontDefault = fonts_->scaled(32.0f);
   io.DisplaySize = ImVec2(static_cast<float>(display_.x), static_cast<float>(display_.y));
   io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   feed(events, deltaSeconds);

@@ -22,12 +22,11 @@ class UiContext {
   // Null, with an error line, when the UI pass cannot be set up. The GL context must be
   // current for the context's whole life.
   static std::unique_ptr<UiContext> create(FontFiles fonts = {});
+  // With fonts made (and perhaps already baking, see UiFonts::prebake) before the GL context.
+  static std::unique_ptr<UiContext> create(std::unique_ptr<UiFonts> fonts);
   ~UiContext();
   UiContext(const UiContext&) = delete;
   UiContext& operator=(const UiContext&) = delete;
-
-  // Starts baking the fonts for a surface of this size while the caller goes on starting up.
-  void prepareFonts(glm::ivec2 displaySize);
 
   // displaySize: pixels of the surface the UI is drawn on (the window's drawable, or an
   // offscreen target); pointer positions in `events` are in the same pixels.
@@ -36,24 +35,24 @@ class UiContext {
   RenderStats endFrame();
 
   ImFont* font(float pixels, FontStyle style = FontStyle::Regular) const {
-    return fonts_.font(pixels, style);
+    return fonts_->font(pixels, style);
   }
   ImFont* scaledFont(float referencePixels, FontStyle style = FontStyle::Regular) const {
-    return fonts_.scaled(referencePixels, style);
+    return fonts_->scaled(referencePixels, style);
   }
-  float scale() const { return fonts_.scale(); }
+  float scale() const { return fonts_->scale(); }
   bool wantsPointer() const;   // the pointer is over an ImGui window
   bool wantsKeyboard() const;  // an ImGui text field has focus
   ImGuiContext* imgui() const { return context_; }
   glm::ivec2 displaySize() const { return display_; }
 
  private:
-  explicit UiContext(FontFiles fonts) : fonts_(std::move(fonts)) {}
+  explicit UiContext(std::unique_ptr<UiFonts> fonts) : fonts_(std::move(fonts)) {}
   void feed(const PlatformEvents& events, float deltaSeconds);
 
+  std::unique_ptr<UiFonts> fonts_;   // the context draws with its atlas, so outlives it
   ImGuiContext* context_ = nullptr;  // owned: destroyed with ImGui::DestroyContext
   std::unique_ptr<UiRenderer> renderer_;
-  UiFonts fonts_;
   glm::ivec2 display_{0, 0};
   bool inFrame_ = false;
   bool wasFocused_ = true;

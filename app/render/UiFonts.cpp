@@ -4,24 +4,42 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "app/render/UiRenderer.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 
 namespace app {
 namespace {
 
 std::vector<unsigned char> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!in) {
     eng::Log::error("UI font " + path + ": cannot open the file; using the built-in font");
     return {};
   }
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
+  // In one read: a byte at a time, the two faces cost more than the rest of the UI's start.
+  // No face comes near the cap; a directory or a device may claim any size.
+  constexpr long kMaxBytes = 64L << 20;
+  std::vector<unsigned char> data;
+  if (std::fseek(in.get(), 0, SEEK_END) == 0) {
+    const long size = std::ftell(in.get());
+    if (size > kMaxBytes) {
+      eng::Log::error("UI font " + path + ": the file is too large to be a font");
+      return {};
+    }
+    if (size > 0 && std::fseek(in.get(), 0, SEEK_SET) == 0) {
+      data.resize(static_cast<size_t>(size));
+      data.resize(std::fread(data.data(), 1, data.size(), in.get()));
+    }
+  }
+  if (std::ferror(in.get())) {
+    eng::Log::error("UI font " + path + ": the file cannot be read; using the built-in font");
+    return {};
+  }
   if (data.size() < 12) {
     eng::Log::error("UI font " + path + ": the file is too short to be a font");
     return {};
@@ -36,11 +54,14 @@ constexpr float kMinPixels = 6.0f;
 
 }  // namespace
 
-UiFonts::UiFonts(FontFiles files) : files_(std::move(files)) {
+UiFonts::UiFonts(FontFiles files)
+    : files_(std::move(files)), atlas_(std::make_unique<ImFontAtlas>()) {
   regularData_ = readFile(files_.regular);
   boldData_ = readFile(files_.bold);
   if (boldData_.empty()) boldData_ = regularData_;
 }
+
+UiFonts::~UiFonts() { waitForBake(); }
 
 float UiFonts::bakeScaleFor(float displayHeight) {
   // Baked in steps, so dragging the window's edge does not rebake every frame, and no larger
@@ -50,7 +71,7 @@ float UiFonts::bakeScaleFor(float displayHeight) {
   return std::clamp(std::round(scale * 16.0f) / 16.0f, 1.0f / 16.0f, 2.0f);
 }
 
-void UiFonts::prebake(ImFontAtlas& atlas, float displayHeight) {
+void UiFonts::prebake(float displayHeight) {
   if (pending_.valid() || texture_) return;
   pendingScale_ = bakeScaleFor(displayHeight);
   // Where no thread can be started (a browser page) build() bakes on first use instead.
@@ -58,8 +79,12 @@ void UiFonts::prebake(ImFontAtlas& atlas, float displayHeight) {
   return;
 #endif
   try {
-    pending_ = std::async(std::launch::async,
-                          [this, &atlas, bake = pendingScale_] { rasterise(atlas, bake); });
+    pending_ = std::async(std::launch::async, [this, bake = pendingScale_] {
+      // On few cores the window's start must not wait behind the bake, which has the
+      // length of that start to finish in.
+      eng::yieldToForeground();
+      rasterise(bake);
+    });
   } catch (const std::system_error&) {
   }
 }
@@ -68,25 +93,29 @@ void UiFonts::waitForBake() {
   if (pending_.valid()) pending_.wait();
 }
 
-void UiFonts::build(ImFontAtlas& atlas, float displayHeight) {
+void UiFonts::build(float displayHeight) {
   scale_ = std::max(displayHeight, 1.0f) / kReferenceHeight;
   const float bake = bakeScaleFor(displayHeight);
   if (pending_.valid()) {
     pending_.get();
     if (pendingScale_ == bake) {
       bakedScale_ = bake;
-      upload(atlas);
+      upload();
       return;
     }
   }
   if (texture_ && bake == bakedScale_) return;
   bakedScale_ = bake;
-  rasterise(atlas, bake);
-  upload(atlas);
+  rasterise(bake);
+  upload();
 }
 
-void UiFonts::rasterise(ImFontAtlas& atlas, float bake) {
+void UiFonts::rasterise(float bake) {
+  ImFontAtlas& atlas = *atlas_;
   atlas.Clear();
+  // As tall as the glyphs need: rounded up to a power of two, up to half of it is empty
+  // texels to clear, upload and keep.
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   loaded_.clear();
   for (float ref : kReferenceSizes) {
     float px = std::max(std::round(ref * bake), kMinPixels);
@@ -95,12 +124,15 @@ void UiFonts::rasterise(ImFontAtlas& atlas, float bake) {
       ImFont* f = nullptr;
       if (!data.empty()) {
         ImFontConfig cfg;
-        cfg.FontDataOwnedByAtlas = false;
+        // Handed over as the atlas's own, it is not copied for every size (14 copies of the
+        // faces were a third of the bake); taken back at once, the atlas never frees it.
+        cfg.FontDataOwnedByAtlas = true;
         cfg.OversampleH = 1;
         cfg.OversampleV = 1;
         cfg.PixelSnapH = true;
         f = atlas.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), px, &cfg,
                                        kGlyphs);
+        if (!atlas.ConfigData.empty()) atlas.ConfigData.back().FontDataOwnedByAtlas = false;
       } else {
         ImFontConfig cfg;
         cfg.SizePixels = px;
@@ -114,7 +146,8 @@ void UiFonts::rasterise(ImFontAtlas& atlas, float bake) {
   atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
 }
 
-void UiFonts::upload(ImFontAtlas& atlas) {
+void UiFonts::upload() {
+  ImFontAtlas& atlas = *atlas_;
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   atlas.GetTexDataAsAlpha8(&pixels, &w, &h);

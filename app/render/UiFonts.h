@@ -3,6 +3,7 @@
 // sizes scaled to the window: text is rasterised at the size it is shown, never stretched.
 
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,21 +28,26 @@ class UiFonts {
   static constexpr float kReferenceSizes[] = {18, 24, 32, 40, 48, 64, 96};
 
   // Reads the font files once. A missing file is logged and ImGui's built-in font is used
-  // in its place.
+  // in its place. Needs no GL context: the game makes its fonts before its window.
   explicit UiFonts(FontFiles files = {});
-  ~UiFonts() { waitForBake(); }
+  ~UiFonts();
   UiFonts(const UiFonts&) = delete;
   UiFonts& operator=(const UiFonts&) = delete;
 
+  // The atlas the fonts live in, for the ImGui context that draws with them; it must not
+  // outlive this object.
+  ImFontAtlas& atlas() { return *atlas_; }
+
   // Starts rasterising the atlas for a display height on a worker thread, so that it overlaps
-  // the rest of the start-up; build() for that height then only uploads the texture. Nothing
-  // may touch `atlas` until build() or waitForBake() has returned.
-  void prebake(ImFontAtlas& atlas, float displayHeight);
+  // the rest of the start-up (the window and its GL context among it); build() for that
+  // height then only uploads the texture. Nothing may touch the atlas until build() or
+  // waitForBake() has returned.
+  void prebake(float displayHeight);
   void waitForBake();
 
   // Rebuilds the atlas (and its texture) for a display height; cheap when the scale has not
   // moved. The GL context must be current and no ImGui frame may be open.
-  void build(ImFontAtlas& atlas, float displayHeight);
+  void build(float displayHeight);
 
   float scale() const { return scale_; }
   // The loaded font nearest to `pixels` on screen.
@@ -54,8 +60,8 @@ class UiFonts {
 
  private:
   static float bakeScaleFor(float displayHeight);
-  void rasterise(ImFontAtlas& atlas, float bake);  // no GL: safe on a worker thread
-  void upload(ImFontAtlas& atlas);
+  void rasterise(float bake);  // no GL: safe on a worker thread
+  void upload();
 
   struct Loaded {
     float pixels;
@@ -63,6 +69,7 @@ class UiFonts {
     ImFont* font;
   };
   FontFiles files_;
+  std::unique_ptr<ImFontAtlas> atlas_;
   std::vector<unsigned char> regularData_, boldData_;
   std::vector<Loaded> loaded_;
   gl::Texture texture_;

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -101,7 +102,7 @@ void ClipLibrary::preloadAll() {
       build(*todo[i]);
     }
   };
-  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+  const unsigned workers = std::clamp(usableCores(), 1u, 4u) - 1;
   std::vector<std::thread> threads;
   // Where no thread can be started (a browser page without workers) this thread builds
   // them all.
@@ -118,7 +119,10 @@ void ClipLibrary::preloadInBackground() {
   if (preloader_.joinable()) return;
   // Where no thread can be started (a browser page) each clip is built when first played.
   try {
-    preloader_ = std::thread([this] { preloadAll(); });
+    preloader_ = std::thread([this] {
+      yieldToForeground();
+      preloadAll();
+    });
   } catch (const std::system_error&) {
   }
 }

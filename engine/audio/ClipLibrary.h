@@ -54,8 +54,8 @@ class ClipLibrary {
 
   // Builds every registered clip not built yet, side by side, and returns when all are.
   void preloadAll();
-  // The same on a thread of its own; a clip asked for meanwhile is built by whoever comes
-  // first and waited for by the other.
+  // The same on a thread of its own, at a lower priority than the game's threads; a clip
+  // asked for meanwhile is built by whoever comes first and waited for by the other.
   void preloadInBackground();
 
   // Builds a registered clip afresh, bypassing the cache; nullptr for an unknown name.

@@ -137,6 +137,31 @@ TEST(Renderer, AnEmptyFrameIsAllSky) {
   EXPECT_LT(top.sum(), bottom.sum());  // deeper blue overhead, paler towards the horizon
 }
 
+TEST(Renderer, ProgramsCompiledOnFirstUseDrawWhatWarmedUpOnesDraw) {
+  FT_REQUIRE_GL();
+  // Every material and the shadow pass, on a renderer that compiled nothing but the sky yet,
+  // and on one that compiled all ahead.
+  const app::RenderFrame frame = demo::buildDemoFrame();
+  const app::ImageRgba shared = renderDemo({});
+  auto fresh = app::Renderer::create();
+  auto warm = app::Renderer::create();
+  ASSERT_TRUE(fresh && warm);
+  while (warm->warmUp()) {
+  }
+  auto target = app::RenderTarget::create(kSize, 4);
+  ASSERT_TRUE(target);
+  auto draw = [&](app::Renderer& r) {
+    target->bind();
+    r.render(frame, kSize);
+    app::ImageRgba image = target->readPixels();
+    app::RenderTarget::bindDefault();
+    return image;
+  };
+  EXPECT_EQ(draw(*fresh).pixels, shared.pixels);
+  EXPECT_EQ(draw(*warm).pixels, shared.pixels);
+  EXPECT_FALSE(fresh->warmUp()) << "drawing compiled what it needed";
+}
+
 // Sets a quality on the shared renderer for one test and puts the full look back after.
 class QualityScope {
  public:

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <imgui.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
 
 #include "tests/render/SharedRig.h"
 
@@ -34,17 +40,47 @@ TEST(UiFonts, HugeScreensStillGetAnAtlasEveryPhoneCanHold) {
   ui.endFrame();
 }
 
-TEST(UiFonts, AMissingFontFileFallsBackWithAnError) {
+TEST(UiFonts, FontsBakedAheadAreTheOnesDrawnWith) {
   FT_REQUIRE_GL();
-  eng::Log::clear();
-  app::FontFiles files{"/nonexistent/Regular.ttf", "/nonexistent/Bold.ttf"};
-  auto ui = app::UiContext::create(files);
-  ASSERT_NE(ui, nullptr);
-  EXPECT_TRUE(eng::Log::contains("/nonexistent/Regular.ttf"));
-  ui->beginFrame({}, {640, 360}, 1.0f / 60);
-  EXPECT_NE(ui->scaledFont(32), nullptr);
-  ImGui::GetForegroundDrawList()->AddText(ImVec2(10, 10), IM_COL32_WHITE, "still drawn");
-  EXPECT_GT(ui->endFrame().drawCalls, 0);
+  struct Case {
+    float bakedFor;  // the height guessed before the window opened
+    int drawnAt;
+  };
+  for (const Case& c : {Case{360, 360}, Case{720, 360}}) {
+    auto fonts = std::make_unique<app::UiFonts>();
+    fonts->prebake(c.bakedFor);
+    auto ui = app::UiContext::create(std::move(fonts));
+    ASSERT_NE(ui, nullptr);
+    ui->beginFrame({}, {c.drawnAt * 16 / 9, c.drawnAt}, 1.0f / 60);
+    ImFont* body = ui->scaledFont(32);
+    ASSERT_NE(body, nullptr);
+    // A wrong guess is baked again for the real height.
+    EXPECT_NEAR(body->FontSize, 32.0f * c.drawnAt / 1080, 1.0f) << c.bakedFor;
+    ImGui::GetForegroundDrawList()->AddText(body, body->FontSize, ImVec2(10, 10), IM_COL32_WHITE,
+                                            "baked");
+    EXPECT_GT(ui->endFrame().drawCalls, 0);
+  }
+}
+
+TEST(UiFonts, AFontFileThatCannotBeUsedFallsBackWithAnError) {
+  FT_REQUIRE_GL();
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("farmtruck-fonts-" + std::to_string(getpid()));
+  fs::create_directories(dir / "a-folder.ttf");
+  std::ofstream(dir / "short.ttf") << "OTTO";
+  for (const fs::path& bad :
+       {fs::path("/nonexistent/Regular.ttf"), dir / "a-folder.ttf", dir / "short.ttf"}) {
+    eng::Log::clear();
+    app::FontFiles files{bad.string(), bad.string()};
+    auto ui = app::UiContext::create(files);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(eng::Log::contains(bad.string())) << bad;
+    ui->beginFrame({}, {640, 360}, 1.0f / 60);
+    EXPECT_NE(ui->scaledFont(32), nullptr) << bad;
+    ImGui::GetForegroundDrawList()->AddText(ImVec2(10, 10), IM_COL32_WHITE, "still drawn");
+    EXPECT_GT(ui->endFrame().drawCalls, 0) << bad;
+  }
+  fs::remove_all(dir);
 }
 
 TEST(UiContext, AQuickTapOnAButtonClicksItOnce) {
