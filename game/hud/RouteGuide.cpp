@@ -37,6 +37,13 @@ void appendFrom(std::vector<GO>& out, const std::vector<eng::Ref<eng::GameObject
 
 RouteView currentRoute() {
   RouteView v;
+  currentRoute(v);
+  return v;
+}
+
+void currentRoute(RouteView& v) {
+  v.shown.reset();
+  v.ahead.clear();
   const auto rules = Milk_Level_Parking::instance.lock();
   // Animal levels drive their first list only.
   const bool milk = rules && rules->mode == kMilkMode;
@@ -57,7 +64,7 @@ RouteView currentRoute() {
         break;
       }
     }
-    if (v.shown) return v;
+    if (v.shown) return;
   }
   // On foot: the truck's door (Milk) or the animal spot (Animal), whichever the rules show;
   // the whole route comes after it.
@@ -69,7 +76,6 @@ RouteView currentRoute() {
     appendFrom(v.ahead, route->chkPointsAndFP1, 0);
     if (milk) appendFrom(v.ahead, route->chkPointsAndFP2, 0);
   }
-  return v;
 }
 
 GO guidedCarrier() {

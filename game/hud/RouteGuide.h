@@ -20,6 +20,9 @@ struct RouteView {
 };
 
 RouteView currentRoute();
+// The same into a view kept by the caller, whose list keeps its storage from one frame to the
+// next; clear it after use, so it holds no marker alive.
+void currentRoute(RouteView& into);
 
 // Whom the route leads: the truck while its controls are on, otherwise the walker on foot.
 GO guidedCarrier();
