@@ -66,14 +66,28 @@ eng::UIRectArea platformButtonSlot(const adsdk::ScreenMetrics& screen,
 }
 
 void SafeArea::apply() {
-  auto rt = gameObject().GetComponent<eng::RectTransform>();
+  auto rt = rect_.lock();
+  if (!rt) {
+    rt = gameObject().GetComponent<eng::RectTransform>();
+    rect_ = rt;
+  }
   if (!rt) return;
   // The zone as fractions of the canvas the network lays banners out on, set as anchors: the
   // same fractions of the window the UI is drawn on, which the parent spans.
   const auto& screen = adsdk::Sandbox::instance().screen();
-  const glm::vec2 canvas = scalerFor(screen, {1920.0f, 1080.0f}).canvasSize();
-  const eng::UIRectArea z = safeZone(zone, screen);
-  rt->setAnchors(z.min / canvas, z.max / canvas);
+  if (!placed_ || screen.widthPx != placedWidth_ || screen.heightPx != placedHeight_ ||
+      screen.density != placedDensity_ || zone != placedZone_) {
+    const glm::vec2 canvas = scalerFor(screen, {1920.0f, 1080.0f}).canvasSize();
+    const eng::UIRectArea z = safeZone(zone, screen);
+    anchorMin_ = z.min / canvas;
+    anchorMax_ = z.max / canvas;
+    placed_ = true;
+    placedWidth_ = screen.widthPx;
+    placedHeight_ = screen.heightPx;
+    placedDensity_ = screen.density;
+    placedZone_ = zone;
+  }
+  rt->setAnchors(anchorMin_, anchorMax_);
   rt->sizeDelta = {0.0f, 0.0f};
   rt->anchoredPosition = {0.0f, 0.0f};
 }

@@ -21,6 +21,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIRectArea.h"
+#include "engine/ui/Widgets.h"
 
 namespace adsdk {
 struct ScreenMetrics;
@@ -64,6 +65,15 @@ class SafeArea : public eng::Behaviour {
   void apply();
   void OnEnable() override { apply(); }
   void Update() override { apply(); }
+
+ private:
+  // The anchors last worked out, and for which screen and zone: the screen seldom changes.
+  eng::Ref<eng::RectTransform> rect_;
+  bool placed_ = false;
+  int placedWidth_ = 0, placedHeight_ = 0;
+  float placedDensity_ = 0.0f;
+  Zone placedZone_ = Zone::Content;
+  glm::vec2 anchorMin_{0.0f}, anchorMax_{1.0f};
 };
 
 // A zone rect on `parent`, which spans the canvas (the canvas itself or a full-screen layer).

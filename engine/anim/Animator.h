@@ -2,6 +2,7 @@
 // Boolean animation flags by name. Small procedural motions (run bob, walking legs, door
 // swing) read them; the game only ever sets and reads flags.
 
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <string>
 
@@ -39,6 +40,10 @@ class ProceduralMotion : public Behaviour {
   Ref<Animator> animator_;  // looked up again only when it goes
   float phase_ = 0.0f;
   float open_ = 0.0f;
+  // The swing last written, and the rotation it gave.
+  bool swung_ = false;
+  float swungYaw_ = 0.0f;
+  glm::quat swungTo_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace eng

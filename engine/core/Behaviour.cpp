@@ -7,8 +7,6 @@
 
 namespace eng {
 
-bool Behaviour::isActiveAndEnabled() const { return enabledCalled_; }
-
 void Behaviour::setEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
@@ -40,6 +38,7 @@ void Behaviour::runAwake() {
 void Behaviour::runEnable() {
   if (enabledCalled_ || !enabled_ || destroyed_) return;
   enabledCalled_ = true;
+  hooksToggled();
   if (!started_ && owner_ && owner_->scene())
     owner_->scene()->queueStart(std::static_pointer_cast<Behaviour>(shared_from_this()));
   guarded("OnEnable", [this] { OnEnable(); });
@@ -48,7 +47,12 @@ void Behaviour::runEnable() {
 void Behaviour::runDisable() {
   if (!enabledCalled_) return;
   enabledCalled_ = false;
+  hooksToggled();
   guarded("OnDisable", [this] { OnDisable(); });
+}
+
+void Behaviour::hooksToggled() {
+  if (owner_ && owner_->scene() && frameHooks() != 0) owner_->scene()->enabledChanged();
 }
 
 void Behaviour::runStart() {

@@ -34,7 +34,7 @@ class Behaviour : public Component {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enabledCalled_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -90,6 +90,7 @@ class Behaviour : public Component {
   void runAwake();
   void runEnable();
   void runDisable();
+  void hooksToggled();  // tells the scene its lists of enabled behaviours are out of date
   void runStart();
   void runDestroy();
 

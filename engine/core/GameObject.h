@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CastMemo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -66,7 +67,7 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   template <class T>
   std::shared_ptr<T> GetComponent() const {
     for (auto& c : components_)
-      if (auto t = std::dynamic_pointer_cast<T>(c); t && !t->destroyed()) return t;
+      if (convertsTo<T>(*c) && !c->destroyed()) return std::dynamic_pointer_cast<T>(c);
     return nullptr;
   }
   template <class T>
@@ -113,7 +114,7 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   void collect(std::vector<std::shared_ptr<T>>& out, bool includeInactive) const {
     if (!includeInactive && !hierActive_) return;
     for (auto& c : components_)
-      if (auto t = std::dynamic_pointer_cast<T>(c); t && !t->destroyed()) out.push_back(t);
+      if (convertsTo<T>(*c) && !c->destroyed()) out.push_back(std::dynamic_pointer_cast<T>(c));
     for (auto& ch : children_) ch->collect<T>(out, includeInactive);
   }
 

@@ -90,8 +90,18 @@ const std::vector<Behaviour*>& Scene::hookList(unsigned hook) {
       if (mask & Behaviour::kLateUpdate) hookLists_[2].push_back(b.get());
     }
     hookListsStale_ = false;
+    enabledStale_ = kAllHooks;
   }
   return hookLists_[hook == Behaviour::kFixedUpdate ? 0 : hook == Behaviour::kUpdate ? 1 : 2];
+}
+
+void Scene::findEnabled(int list) {
+  auto& at = enabled_[list];
+  at.clear();
+  const auto& all = hookLists_[list];
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i]->isActiveAndEnabled()) at.push_back(static_cast<std::uint32_t>(i));
+  enabledStale_ &= ~(1u << list);
 }
 
 void Scene::queueStart(const std::shared_ptr<Behaviour>& b) { pendingStart_.push_back(b); }
@@ -145,9 +155,25 @@ void Scene::forEachLive(unsigned hook, F&& f) {
   // Behaviours added by a hook join the lists from the next phase on (as they would have from
   // the next frame); removals only happen at the end of the frame, so the list holds still.
   const std::vector<Behaviour*>& list = hookList(hook);
-  for (size_t i = 0; i < list.size(); ++i) {
-    Behaviour* b = list[i];
-    if (b->started() && b->isActiveAndEnabled() && !b->destroyed()) f(*b);
+  const int l = hook == Behaviour::kFixedUpdate ? 0 : hook == Behaviour::kUpdate ? 1 : 2;
+  const unsigned bit = 1u << l;
+  if (enabledStale_ & bit) findEnabled(l);
+  // Only the enabled ones are visited. One that a hook enables or disables counts from where
+  // it stands in the list, as if the whole list were walked: the rest is looked at afresh.
+  const std::vector<std::uint32_t>& enabled = enabled_[l];
+  for (size_t i = 0; i < enabled.size();) {
+    const std::uint32_t at = enabled[i];
+    Behaviour* b = list[at];
+    if (b->started() && b->isActiveAndEnabled() && !b->destroyed()) {
+      f(*b);
+      if (enabledStale_ & bit) {
+        findEnabled(l);
+        i = static_cast<size_t>(std::upper_bound(enabled.begin(), enabled.end(), at) -
+                                enabled.begin());
+        continue;
+      }
+    }
+    ++i;
   }
 }
 
@@ -215,6 +241,7 @@ void Scene::flushDestroys() {
       if (auto* p = go->parent()) {
         std::erase(p->children_, go);
         go->parent_ = nullptr;
+        go->transform().moved();
       } else {
         releaseRoot(go.get());
       }
@@ -236,6 +263,7 @@ void Scene::unload() {
   tombstones_ = 0;
   for (auto& l : hookLists_) l.clear();
   hookListsStale_ = true;
+  enabledStale_ = kAllHooks;
   pendingStart_.clear();
   pendingDestroy_.clear();
   systems_.clear();

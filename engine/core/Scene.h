@@ -2,6 +2,7 @@
 // A scene: its root objects, the registry of its behaviours (in creation order, the order
 // hooks run in), and its per-scene systems such as the physics world.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -73,6 +74,7 @@ class Scene {
   void registerBehaviour(const std::shared_ptr<Behaviour>& b);
   void unregisterBehaviour(const Behaviour* b);
   void queueStart(const std::shared_ptr<Behaviour>& b);
+  void enabledChanged() { enabledStale_ = kAllHooks; }
   void queueDestroy(GameObject& go);
   void adoptRoot(const std::shared_ptr<GameObject>& go);
   void releaseRoot(const GameObject* go);
@@ -94,6 +96,12 @@ class Scene {
   std::vector<Behaviour*> hookLists_[3];
   bool hookListsStale_ = true;
   const std::vector<Behaviour*>& hookList(unsigned hook);
+  // Of each list, where the enabled ones stand: most of a level waits inactive, and a frame
+  // visits only these. Worked out again when one is enabled or disabled (bit per list).
+  static constexpr unsigned kAllHooks = 7;
+  std::vector<std::uint32_t> enabled_[3];
+  unsigned enabledStale_ = kAllHooks;
+  void findEnabled(int list);
   std::vector<std::weak_ptr<Behaviour>> pendingStart_;
   std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;

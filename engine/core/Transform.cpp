@@ -36,6 +36,13 @@ void Transform::tellWatchers() {
   for (TransformWatch* w : watchers_) w->moved();
 }
 
+void Transform::forgetWorld() {
+  worldKnown_ = false;
+  inverseKnown_ = false;
+  for (const auto& child : owner_.children())
+    if (child->transform().worldKnown_) child->transform().forgetWorld();
+}
+
 void Transform::unwatch(TransformWatch* w) {
   if (const auto it = std::find(watchers_.begin(), watchers_.end(), w); it != watchers_.end()) {
     *it = watchers_.back();
@@ -60,7 +67,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::setPosition(const glm::vec3& pos) {
   auto* p = parentTransform();
-  localPos_ = p ? glm::vec3(glm::inverse(p->worldMatrix()) * glm::vec4(pos, 1.0f)) : pos;
+  localPos_ = p ? glm::vec3(p->worldInverse() * glm::vec4(pos, 1.0f)) : pos;
   moved();
 }
 
@@ -96,8 +103,12 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::worldMatrix() const {
-  auto* p = parentTransform();
-  return p ? p->worldMatrix() * localMatrix() : localMatrix();
+  if (!worldKnown_) {
+    auto* p = parentTransform();
+    world_ = p ? p->worldMatrix() * localMatrix() : localMatrix();
+    worldKnown_ = true;
+  }
+  return world_;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -110,7 +121,15 @@ glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(worldMatrix()) * glm::vec4(world, 1.0f));
+  return glm::vec3(worldInverse() * glm::vec4(world, 1.0f));
+}
+
+const glm::mat4& Transform::worldInverse() const {
+  if (!inverseKnown_) {
+    worldInverse_ = glm::inverse(worldMatrix());
+    inverseKnown_ = true;
+  }
+  return worldInverse_;
 }
 
 void Transform::rotateAround(const glm::vec3& axis, float degrees) {

@@ -55,8 +55,10 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   // The watches whose chain runs through this transform hear of every change to its local
-  // pose and of a new parent (GameObject calls moved() then).
+  // pose and of a new parent (GameObject calls moved() then), and the world matrices kept
+  // below it are worked out again when next asked for.
   void moved() {
+    if (worldKnown_) forgetWorld();
     if (!watchers_.empty()) tellWatchers();
   }
 
@@ -66,12 +68,20 @@ class Transform {
   void tellWatchers();
   void watch(TransformWatch* w) { watchers_.push_back(w); }
   void unwatch(TransformWatch* w);
+  void forgetWorld();
+  const glm::mat4& worldInverse() const;
 
   GameObject& owner_;
   glm::vec3 localPos_{0.0f};
   glm::quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::vector<TransformWatch*> watchers_;  // non-owning: a watch leaves before it goes
+  // The world matrix as last worked out. A known one has a known parent's above it, so a
+  // move forgets its subtree only down to where it is already forgotten.
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::mat4 worldInverse_{1.0f};  // known only while the world matrix is
+  mutable bool worldKnown_ = false;
+  mutable bool inverseKnown_ = false;
 };
 
 // A rotation whose forward (+Z) looks along dir, with up as close to `up` as it can be.

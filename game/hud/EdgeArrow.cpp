@@ -37,14 +37,16 @@ void EdgeArrow::hide() {
 }
 
 void EdgeArrow::LateUpdate() {
-  const guide::RouteView route = guide::currentRoute();
+  guide::currentRoute(route_);
+  const guide::GO shown = std::move(route_.shown);
+  route_.ahead.clear();
   const guide::GO who = guide::guidedCarrier();
   eng::Camera* cam = eng::Camera::main();
   auto c = canvas.lock();
-  if (!route.shown || !who || !cam || !cam->hasGameObject() || !c) return hide();
+  if (!shown || !who || !cam || !cam->hasGameObject() || !c) return hide();
 
   const glm::vec2 size = c->size();
-  const glm::vec3 target = route.shown->transform().position() + glm::vec3(0, kMarkerHeight, 0);
+  const glm::vec3 target = shown->transform().position() + glm::vec3(0, kMarkerHeight, 0);
   if (inView(*cam, target, size.x / std::max(size.y, 1.0f))) return hide();
 
   const glm::vec3 from = who->transform().position();

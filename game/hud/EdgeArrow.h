@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Widgets.h"
+#include "game/hud/RouteGuide.h"
 #include "game/hud/VectorShapes.h"
 
 namespace game {
@@ -42,7 +43,8 @@ class EdgeArrow : public eng::Behaviour {
   void hide();
   bool guiding_ = false;
   float bearing_ = 0.0f, distance_ = 0.0f;
-  bool reported_ = false;  // a missing pointer is told once, not every frame
+  bool reported_ = false;   // a missing pointer is told once, not every frame
+  guide::RouteView route_;  // its storage kept from frame to frame
 };
 
 }  // namespace game

@@ -87,23 +87,23 @@ void Minimap::LateUpdate() {
       measure();
     auto area = [&](const MapGeometry::Area& a, const Reach& at) {
       if (a.corners.empty() || !near(at.mid, at.radius)) return;
-      std::vector<glm::vec2> pts;
+      auto& pts = out->add(VectorShapes::Shape::Kind::Polygon, 0.0f, a.colour);
       for (glm::vec2 c : a.corners) pts.push_back(proj(c));
-      out->polygon(std::move(pts), a.colour);
     };
     for (size_t i = 0; i < geometry->ground.size(); ++i) area(geometry->ground[i], groundReach_[i]);
     for (const auto& d : geometry->ponds)
       if (near(d.at, d.radius)) out->circle(proj(d.at), d.radius * proj.scale, d.colour);
     for (const auto& l : geometry->roads) {
-      std::vector<glm::vec2> pts;
+      auto& pts = out->add(VectorShapes::Shape::Kind::Polyline,
+                           std::max(l.width * proj.scale, 2.0f), l.colour);
       for (glm::vec2 p : l.points) pts.push_back(proj(p));
-      out->polyline(std::move(pts), std::max(l.width * proj.scale, 2.0f), l.colour);
     }
     for (size_t i = 0; i < geometry->buildings.size(); ++i)
       area(geometry->buildings[i], buildingReach_[i]);
   }
 
-  const guide::RouteView route = guide::currentRoute();
+  guide::RouteView& route = route_;
+  guide::currentRoute(route);
   for (const auto& m : route.ahead) {
     if (!m || m == route.shown) continue;
     out->circle(proj(flat(m->transform().position())), 7.0f, kAhead);
@@ -120,6 +120,8 @@ void Minimap::LateUpdate() {
     showsNext_ = true;
     nextAt_ = at;
   }
+  route.shown.reset();
+  route.ahead.clear();
   if (who) {
     const glm::vec2 at = follow ? glm::vec2(0.0f) : proj(flat(who->transform().position()));
     glm::vec2 up{0.0f, -1.0f};

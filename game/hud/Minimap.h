@@ -11,6 +11,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "game/hud/RouteGuide.h"
 #include "game/hud/VectorShapes.h"
 
 namespace game {
@@ -66,6 +67,7 @@ class Minimap : public eng::Behaviour {
   void measure();
   std::shared_ptr<const MapGeometry> measured_;
   std::vector<Reach> groundReach_, buildingReach_;
+  guide::RouteView route_;  // filled and emptied each frame, its storage kept
 };
 
 }  // namespace game

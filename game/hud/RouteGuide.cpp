@@ -23,7 +23,17 @@ bool isActive(const eng::Ref<eng::GameObject>& r) {
 
 void setRouteSource(const RouteSource* s) { source = s; }
 
-RouteView currentRoute() { return source ? source->route() : RouteView{}; }
+RouteView currentRoute() {
+  RouteView v;
+  currentRoute(v);
+  return v;
+}
+
+void currentRoute(RouteView& v) {
+  v.shown.reset();
+  v.ahead.clear();
+  if (source) source->route(v);
+}
 
 GO guidedCarrier() {
   auto hud = UIControler::instance.lock();

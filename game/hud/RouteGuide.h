@@ -25,7 +25,8 @@ struct RouteView {
 class RouteSource {
  public:
   virtual ~RouteSource() = default;
-  virtual RouteView route() const = 0;
+  // Fills an empty view; the caller keeps it from one frame to the next.
+  virtual void route(RouteView& into) const = 0;
   // The rules' own object when it is the walker on foot (Animal levels), else null.
   virtual GO rulesWalker() const = 0;
 };
@@ -34,6 +35,9 @@ class RouteSource {
 void setRouteSource(const RouteSource* source);
 
 RouteView currentRoute();
+// The same into a view kept by the caller, whose list keeps its storage from one frame to the
+// next; clear it after use, so it holds no marker alive.
+void currentRoute(RouteView& into);
 
 // Whom the route leads: the truck while its controls are on, otherwise the walker on foot.
 GO guidedCarrier();

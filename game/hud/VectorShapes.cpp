@@ -4,16 +4,45 @@
 
 namespace game {
 
+void VectorShapes::clear() {
+  // From the back, so the first shape drawn next takes the first shape's storage.
+  for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) {
+    it->points.clear();
+    spare_.push_back(std::move(it->points));
+  }
+  shapes.clear();
+}
+
+std::vector<glm::vec2>& VectorShapes::add(Shape::Kind kind, float width, glm::vec4 colour) {
+  std::vector<glm::vec2> points;
+  if (!spare_.empty()) {
+    points = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  shapes.push_back({kind, std::move(points), width, colour});
+  return shapes.back().points;
+}
+
+// Points of their own still take a spare, so the spares never outnumber the shapes.
 void VectorShapes::polygon(std::vector<glm::vec2> points, glm::vec4 colour) {
-  shapes.push_back({Shape::Kind::Polygon, std::move(points), 0.0f, colour});
+  add(Shape::Kind::Polygon, 0.0f, colour).swap(points);
+}
+
+void VectorShapes::polygon(std::initializer_list<glm::vec2> points, glm::vec4 colour) {
+  add(Shape::Kind::Polygon, 0.0f, colour).assign(points);
 }
 
 void VectorShapes::polyline(std::vector<glm::vec2> points, float width, glm::vec4 colour) {
-  shapes.push_back({Shape::Kind::Polyline, std::move(points), width, colour});
+  add(Shape::Kind::Polyline, width, colour).swap(points);
+}
+
+void VectorShapes::polyline(std::initializer_list<glm::vec2> points, float width,
+                            glm::vec4 colour) {
+  add(Shape::Kind::Polyline, width, colour).assign(points);
 }
 
 void VectorShapes::circle(glm::vec2 centre, float radius, glm::vec4 colour) {
-  shapes.push_back({Shape::Kind::Circle, {centre}, radius, colour});
+  add(Shape::Kind::Circle, radius, colour).push_back(centre);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // rect's centre, y growing downwards; the app draws them clipped to the rect, after the
 // rect's own image and before its text.
 
+#include <initializer_list>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -26,10 +27,19 @@ class VectorShapes : public eng::Behaviour {
   };
   std::vector<Shape> shapes;
 
-  void clear() { shapes.clear(); }
+  // Shapes redrawn every frame reuse the storage of the ones cleared before them, so a
+  // drawing that keeps its shape allocates nothing once it has been drawn.
+  void clear();
+  // A new shape whose points the caller appends (before adding the next shape).
+  std::vector<glm::vec2>& add(Shape::Kind kind, float width, glm::vec4 colour);
   void polygon(std::vector<glm::vec2> points, glm::vec4 colour);
+  void polygon(std::initializer_list<glm::vec2> points, glm::vec4 colour);
   void polyline(std::vector<glm::vec2> points, float width, glm::vec4 colour);
+  void polyline(std::initializer_list<glm::vec2> points, float width, glm::vec4 colour);
   void circle(glm::vec2 centre, float radius, glm::vec4 colour);
+
+ private:
+  std::vector<std::vector<glm::vec2>> spare_;  // last taken first: the next shape's old points
 };
 
 }  // namespace game

@@ -34,8 +34,7 @@ void appendFrom(std::vector<GO>& out, const std::vector<eng::Ref<eng::GameObject
 
 class LevelRoute final : public guide::RouteSource {
  public:
-  RouteView route() const override {
-    RouteView v;
+  void route(RouteView& v) const override {
     const auto rules = Milk_Level_Parking::instance.lock();
     // Animal levels drive their first list only.
     const bool milk = rules && rules->mode == kMilkMode;
@@ -56,7 +55,7 @@ class LevelRoute final : public guide::RouteSource {
           break;
         }
       }
-      if (v.shown) return v;
+      if (v.shown) return;
     }
     // On foot: the truck's door (Milk) or the animal spot (Animal), whichever the rules
     // show; the whole route comes after it.
@@ -68,7 +67,6 @@ class LevelRoute final : public guide::RouteSource {
       appendFrom(v.ahead, route->chkPointsAndFP1, 0);
       if (milk) appendFrom(v.ahead, route->chkPointsAndFP2, 0);
     }
-    return v;
   }
 
   GO rulesWalker() const override {

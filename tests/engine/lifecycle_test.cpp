@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "Probe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -148,6 +152,99 @@ TEST_F(Lifecycle, FieldsAndOperationsByName) {
   EXPECT_TRUE(rootProbe->setField("enabled", eng::Value(false)));
   EXPECT_EQ(j->back(), "root.OnDisable");
   EXPECT_EQ(root->componentByTypeName("Probe"), rootProbe);
+}
+
+}  // namespace
+
+namespace {
+
+// Turns others on and off from its own Update.
+class Switcher : public eng::Behaviour {
+ public:
+  std::function<void()> onUpdate;
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+};
+
+// A frame visits only the enabled behaviours, yet one that a hook enables or disables during
+// the phase is treated as the whole list would have been walked: later in the list it runs
+// (once it has started) or is skipped in the same phase, earlier it waits for the next frame.
+TEST_F(Lifecycle, BehavioursSwitchedDuringAPhaseCountFromTheirPlaceInTheList) {
+  std::shared_ptr<Switcher> sw;
+  std::shared_ptr<Probe> before, after, wasOff;
+  std::shared_ptr<eng::GameObject> offObject;
+  rt.scenes().setBuildList({{"one", [&](eng::Scene& s) {
+                               auto go = s.CreateObject("Go");
+                               before = go->AddComponent<Probe>(j, "before");
+                               sw = go->AddComponent<Switcher>();
+                               after = go->AddComponent<Probe>(j, "after");
+                               offObject = s.CreateObject("Off");
+                               wasOff = offObject->AddComponent<Probe>(j, "wasOff");
+                             }}});
+  rt.scenes().loadNow(0);
+  rt.frame(0.02);  // everything started
+  ASSERT_EQ(after->updates, 1);
+  ASSERT_EQ(wasOff->updates, 1);
+
+  // Disabled after its place: skipped at once. Disabled before it: it had run already.
+  sw->onUpdate = [&] {
+    after->setEnabled(false);
+    before->setEnabled(false);
+  };
+  rt.frame(0.02);
+  EXPECT_EQ(after->updates, 1);
+  EXPECT_EQ(before->updates, 2);
+  rt.frame(0.02);
+  EXPECT_EQ(before->updates, 2);
+
+  // Enabled again after its place: runs in the same phase, as it has started before; the
+  // one before it waits for the next frame. An object switched back on likewise.
+  offObject->SetActive(false);
+  rt.frame(0.02);
+  const int offUpdates = wasOff->updates;
+  sw->onUpdate = [&] {
+    after->setEnabled(true);
+    before->setEnabled(true);
+    offObject->SetActive(true);
+    sw->onUpdate = nullptr;
+  };
+  rt.frame(0.02);
+  EXPECT_EQ(after->updates, 2);
+  EXPECT_EQ(before->updates, 2);
+  EXPECT_EQ(wasOff->updates, offUpdates + 1);
+  rt.frame(0.02);
+  EXPECT_EQ(before->updates, 3);
+  EXPECT_EQ(after->updates, 3);
+  EXPECT_EQ(wasOff->updates, offUpdates + 2);
+}
+
+// Lookups by type remember per component type whether it converts; many types share the
+// small table, so each answer must stay right after the others have been asked.
+template <int N>
+class Tagged : public eng::Behaviour {};
+
+template <int... N>
+void addTagged(eng::GameObject& go, std::integer_sequence<int, N...>) {
+  (go.AddComponent<Tagged<N>>(), ...);
+}
+
+template <int... N>
+void expectEachFound(const eng::GameObject& go, std::integer_sequence<int, N...>) {
+  for (int round = 0; round < 2; ++round) {
+    const std::vector<const eng::Component*> found{go.GetComponent<Tagged<N>>().get()...};
+    for (size_t k = 0; k < found.size(); ++k) EXPECT_EQ(found[k], go.components()[k].get()) << k;
+    EXPECT_EQ(go.GetComponent<eng::Behaviour>().get(), go.components()[0].get());
+    EXPECT_EQ(go.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(go.GetComponentsInChildren<eng::Behaviour>().size(), sizeof...(N));
+  }
+}
+
+TEST_F(Lifecycle, ComponentLookupsByTypeStayRightAcrossManyTypes) {
+  eng::Scene& s = rt.scenes().activeScene();
+  auto go = s.CreateObject("Many");
+  addTagged(*go, std::make_integer_sequence<int, 40>());
+  expectEachFound(*go, std::make_integer_sequence<int, 40>());
 }
 
 }  // namespace

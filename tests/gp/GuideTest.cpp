@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "GpFixture.h"
 #include "adsdk/AdLayout.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/hud/EdgeArrow.h"
 #include "game/hud/Minimap.h"
+#include "game/hud/VectorShapes.h"
 #include "game/state/PrefsKeys.h"
 #include "scenes/LayoutSafeArea.h"
 #include "vehicle/ControlScheme.h"
@@ -457,6 +459,40 @@ TEST_F(Guide, PauseCardAndFullMapFitTheLayoutAtEveryShape) {
           << c->name() << " leaves the full map at " << shape.name;
   }
   restoreShape();
+}
+
+// The map's shapes are redrawn every frame into the storage of the last frame's: a redraw
+// with fewer, more or other points must show exactly what it drew, nothing left over.
+TEST(VectorShapesTest, ARedrawShowsOnlyWhatItDrew) {
+  using Kind = game::VectorShapes::Shape::Kind;
+  game::VectorShapes v;
+  auto draw = [&v](const std::vector<std::vector<glm::vec2>>& polys, int circles) {
+    v.clear();
+    for (const auto& p : polys) {
+      auto& pts = v.add(Kind::Polygon, 0.0f, glm::vec4(1.0f));
+      pts.insert(pts.end(), p.begin(), p.end());
+    }
+    for (int i = 0; i < circles; ++i) v.circle({float(i), 0.0f}, 2.0f, glm::vec4(0.5f));
+    v.polyline(std::vector<glm::vec2>{{0, 0}, {1, 1}}, 3.0f, glm::vec4(0.25f));
+    ASSERT_EQ(v.shapes.size(), polys.size() + static_cast<size_t>(circles) + 1);
+    for (size_t i = 0; i < polys.size(); ++i) {
+      EXPECT_EQ(v.shapes[i].kind, Kind::Polygon);
+      EXPECT_EQ(v.shapes[i].points, polys[i]);
+    }
+    for (int i = 0; i < circles; ++i) {
+      const auto& c = v.shapes[polys.size() + static_cast<size_t>(i)];
+      EXPECT_EQ(c.kind, Kind::Circle);
+      EXPECT_EQ(c.points, (std::vector<glm::vec2>{{float(i), 0.0f}}));
+      EXPECT_EQ(c.width, 2.0f);
+    }
+    EXPECT_EQ(v.shapes.back().kind, Kind::Polyline);
+    EXPECT_EQ(v.shapes.back().points, (std::vector<glm::vec2>{{0, 0}, {1, 1}}));
+  };
+  const std::vector<glm::vec2> quad{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, tri{{1, 1}, {2, 3}, {3, 1}};
+  draw({quad, tri, quad}, 3);
+  draw({tri}, 0);
+  draw({quad, quad, quad, tri, tri}, 5);
+  draw({}, 1);
 }
 
 }  // namespace gptest

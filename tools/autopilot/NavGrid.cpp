@@ -26,38 +26,24 @@ NavGrid::NavGrid(glm::vec2 min, glm::vec2 max, float cell)
   clearance_.assign(n, kFar);
 }
 
-glm::ivec2 NavGrid::cellOf(glm::vec2 p) const {
-  const glm::vec2 f = (p - origin_) / cell_;
-  return {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y))};
-}
-
-glm::vec2 NavGrid::centre(glm::ivec2 c) const {
-  return origin_ + (glm::vec2(c) + glm::vec2(0.5f)) * cell_;
-}
-
-void NavGrid::raiseGround(glm::ivec2 c, float top) {
-  float& g = ground_[index(c)];
-  if (top > g) g = top;
-}
-
 void NavGrid::finish(float maxStep) {
-  std::vector<std::uint8_t> edge(blocked_.size(), 0);
+  // Only the ground is read here, so the cells can be blocked as they are found.
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       const int i = y * width_ + x;
       const float g = ground_[i];
       if (g == kNoGround) {
-        edge[i] = 1;
+        blocked_[i] = 1;
         continue;
       }
       // A step too high for the wheels: both cells are off limits, so neither the top nor
       // the foot of a wall or cliff is driven along.
-      if (x + 1 < width_ && std::abs(ground_[i + 1] - g) > maxStep) edge[i] = edge[i + 1] = 1;
+      if (x + 1 < width_ && std::abs(ground_[i + 1] - g) > maxStep)
+        blocked_[i] = blocked_[i + 1] = 1;
       if (y + 1 < height_ && std::abs(ground_[i + width_] - g) > maxStep)
-        edge[i] = edge[i + width_] = 1;
+        blocked_[i] = blocked_[i + width_] = 1;
     }
   }
-  for (size_t i = 0; i < blocked_.size(); ++i) blocked_[i] |= edge[i];
   computeClearance();
 }
 

@@ -8,6 +8,7 @@
 // soft extra cost close to obstacles so routes keep to the middle of roads and gaps, and are
 // then pulled straight where the line of sight allows.
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -29,13 +30,21 @@ class NavGrid {
   glm::vec2 origin() const { return origin_; }
 
   bool inside(glm::ivec2 c) const { return c.x >= 0 && c.y >= 0 && c.x < width_ && c.y < height_; }
-  glm::ivec2 cellOf(glm::vec2 p) const;
-  glm::vec2 centre(glm::ivec2 c) const;
+  glm::ivec2 cellOf(glm::vec2 p) const {
+    const glm::vec2 f = (p - origin_) / cell_;
+    return {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y))};
+  }
+  glm::vec2 centre(glm::ivec2 c) const {
+    return origin_ + (glm::vec2(c) + glm::vec2(0.5f)) * cell_;
+  }
   int index(glm::ivec2 c) const { return c.y * width_ + c.x; }
 
   // The surface: the highest drivable top in the cell, kNoGround where there is none.
   float ground(glm::ivec2 c) const { return ground_[index(c)]; }
-  void raiseGround(glm::ivec2 c, float top);
+  void raiseGround(glm::ivec2 c, float top) {
+    float& g = ground_[index(c)];
+    if (top > g) g = top;
+  }
   bool blocked(glm::ivec2 c) const { return blocked_[index(c)] != 0; }
   void block(glm::ivec2 c) { blocked_[index(c)] = 1; }
 

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -48,8 +47,12 @@ class ParsedFiles {
     if (ec || size > eng::DataReader::kMaxFileBytes) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    // In one read, not a character at a time. A file that grew or shrank meanwhile is left to
+    // the reader, as are the odd ones above.
+    out.resize(static_cast<size_t>(size));
+    in.read(out.data(), static_cast<std::streamsize>(size));
+    if (in.gcount() != static_cast<std::streamsize>(size)) return false;
+    return in.peek() == std::ifstream::traits_type::eof() && !in.bad();
   }
 
   struct Kept {
