@@ -50,27 +50,7 @@ RenderTarget* FramePresenter::sceneTarget(glm::ivec2 size, int samples) {
   return scene_.get();
 }
 
-RenderStats FramePresenter::present(eng::Runtime& rt, glm::ivec2 size, const PlatformEvents& events,
-                                    float realDt) {
-  applyQuality(rt, size);
-  GLint bound = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-  const auto out = static_cast<GLuint>(bound);
-  const RenderQuality& q = renderer_->quality();
-  const glm::ivec2 sceneSize =
-      glm::max(glm::ivec2(glm::round(glm::vec2(size) * std::clamp(q.renderScale, 0.25f, 1.0f))),
-               glm::ivec2(1));
-  const RenderFrame frame = collectFrame(rt);
-  // A frame of sky and UI alone (the splash) has no edges worth the samples or the smaller
-  // target, and the first frame comes sooner without making them.
-  const bool has3D = !frame.items.empty();
-  const bool scaled = has3D && sceneSize != size;
-  RenderTarget* scene =
-      has3D && (q.msaaSamples > 1 || scaled) ? sceneTarget(sceneSize, q.msaaSamples) : nullptr;
-  if (scene) scene->bind();
-  RenderStats stats = renderer_->render(frame, scene ? sceneSize : size);
-  if (scene && scaled) scene->blitTo(out, size);
-  ui_->beginFrame(events, size, realDt);
+void FramePresenter::drawCanvases(eng::Runtime& rt, glm::ivec2 size) {
   const ImVec2 whole(static_cast<float>(size.x), static_cast<float>(size.y));
   // A draw list of its own per canvas, in draw order: a list holds at most 65536 vertices
   // and outlined text is vertex-hungry. The windows take no input and are never raised,
@@ -98,12 +78,40 @@ RenderStats FramePresenter::present(eng::Runtime& rt, glm::ivec2 size, const Pla
     }
     ImGui::End();
   }
+}
+
+RenderStats FramePresenter::present(eng::Runtime& rt, glm::ivec2 size, const PlatformEvents& events,
+                                    float realDt) {
+  applyQuality(rt, size);
+  GLint bound = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  const auto out = static_cast<GLuint>(bound);
+  const RenderQuality& q = renderer_->quality();
+  const glm::ivec2 sceneSize =
+      glm::max(glm::ivec2(glm::round(glm::vec2(size) * std::clamp(q.renderScale, 0.25f, 1.0f))),
+               glm::ivec2(1));
+  // A full-screen ad is opaque from edge to edge: nothing under it is worth drawing.
+  const bool underAd = ui::AdOverlay::coversScreen();
+  const RenderFrame frame = underAd ? RenderFrame{} : collectFrame(rt);
+  // A frame of sky and UI alone (the splash) has no edges worth the samples or the smaller
+  // target, and the first frame comes sooner without making them.
+  const bool has3D = !frame.items.empty();
+  const bool scaled = has3D && sceneSize != size;
+  RenderTarget* scene =
+      has3D && (q.msaaSamples > 1 || scaled) ? sceneTarget(sceneSize, q.msaaSamples) : nullptr;
+  if (scene) scene->bind();
+  RenderStats stats = underAd ? RenderStats{} : renderer_->render(frame, scene ? sceneSize : size);
+  if (scene && scaled) scene->blitTo(out, size);
+  ui_->beginFrame(events, size, realDt);
   ImDrawList* dl = ImGui::GetForegroundDrawList();
-  const ui::FontSource fonts = [this](float pixels, bool bold) {
-    return ui_->font(pixels, bold ? FontStyle::Bold : FontStyle::Regular);
-  };
   const glm::vec2 display(size);
-  ui::drawToast(dl, fonts, display, display.y / 1080.0f, rt.time().unscaledTime);
+  if (!underAd) {
+    drawCanvases(rt, size);
+    const ui::FontSource fonts = [this](float pixels, bool bold) {
+      return ui_->font(pixels, bold ? FontStyle::Bold : FontStyle::Regular);
+    };
+    ui::drawToast(dl, fonts, display, display.y / 1080.0f, rt.time().unscaledTime);
+  }
   ads_->draw(dl, display);
   stats += ui_->endFrame();
   if (scene && !scaled) scene->blitTo(out, size);

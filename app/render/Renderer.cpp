@@ -1,6 +1,7 @@
 #include "app/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -39,19 +40,9 @@ gl::Sampler shadowSampler(GLenum filter) {
 }  // namespace
 
 struct Renderer::Programs {
-  ShaderProgram lit, unlit, arrow, water, shadow, sky;
-  const ShaderProgram& forMaterial(MaterialId m) const {
-    switch (m) {
-      case MaterialId::Unlit:
-        return unlit;
-      case MaterialId::Arrow:
-        return arrow;
-      case MaterialId::Water:
-        return water;
-      default:
-        return lit;
-    }
-  }
+  // Lit programs by the shadow filter they read with, built on first use.
+  std::array<std::optional<ShaderProgram>, kLitVariants> lit;
+  ShaderProgram unlit, arrow, water, shadow, sky;
 };
 
 std::unique_ptr<Renderer> Renderer::create(int shadowMapSize) {
@@ -63,16 +54,20 @@ std::unique_ptr<Renderer> Renderer::create(int shadowMapSize) {
 Renderer::~Renderer() = default;
 
 bool Renderer::init(int shadowMapSize) {
-  auto lit = ShaderProgram::build("lit", shaders::kInstancedVertex, shaders::kLitFragment);
   auto unlit = ShaderProgram::build("unlit", shaders::kInstancedVertex, shaders::kUnlitFragment);
   auto arrow = ShaderProgram::build("arrow", shaders::kInstancedVertex, shaders::kArrowFragment);
   auto water = ShaderProgram::build("water", shaders::kInstancedVertex, shaders::kWaterFragment);
   auto shadow = ShaderProgram::build("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
   auto sky = ShaderProgram::build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-  if (!lit || !unlit || !arrow || !water || !shadow || !sky) return false;
-  programs_ =
-      std::make_unique<Programs>(Programs{std::move(*lit), std::move(*unlit), std::move(*arrow),
-                                          std::move(*water), std::move(*shadow), std::move(*sky)});
+  if (!unlit || !arrow || !water || !shadow || !sky) return false;
+  programs_ = std::make_unique<Programs>(Programs{{},
+                                                  std::move(*unlit),
+                                                  std::move(*arrow),
+                                                  std::move(*water),
+                                                  std::move(*shadow),
+                                                  std::move(*sky)});
+  // The shadowless lit program is the one every other falls back to.
+  if (!litProgram(shaders::LitShadows::None)) return false;
 
   instanceBuffer_ = gl::makeBuffer();
   meshes_.emplace(instanceBuffer_.id());
@@ -93,15 +88,26 @@ bool Renderer::init(int shadowMapSize) {
   hardSampler_ = shadowSampler(GL_NEAREST);
   softSampler_ = shadowSampler(GL_LINEAR);
 
-  for (const ShaderProgram* p : {&programs_->lit, &programs_->unlit, &programs_->arrow}) {
-    p->use();
-    glUniform1i(p->uniform("uShadowMap"), kShadowUnit);
-    glUniform1i(p->uniform("uTexture"), kArrowUnit);
-  }
+  programs_->arrow.use();
+  glUniform1i(programs_->arrow.uniform("uTexture"), kArrowUnit);
   glUseProgram(0);
   if (GLenum err = glGetError(); err != GL_NO_ERROR)
     eng::Log::error("GL error " + std::to_string(err) + " while setting up the renderer");
   return true;
+}
+
+const ShaderProgram* Renderer::litProgram(shaders::LitShadows shadows) {
+  const auto i = static_cast<size_t>(shadows);
+  auto& slot = programs_->lit[i];
+  if (!slot && !litFailed_[i]) {
+    slot = ShaderProgram::build("lit", shaders::kInstancedVertex, shaders::litFragment(shadows));
+    litFailed_[i] = !slot;  // logged by build(); the caller draws without shadows
+    if (slot) {
+      slot->use();
+      glUniform1i(slot->uniform("uShadowMap"), kShadowUnit);
+    }
+  }
+  return slot ? &*slot : nullptr;
 }
 
 void Renderer::setQuality(const RenderQuality& q) {
@@ -204,8 +210,19 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
                                 ? -glm::normalize(frame.light.direction)
                                 : glm::vec3(0.0f, 1.0f, 0.0f);
   const float shadowEnd = std::min(light.shadowDistance, camera.farClip);
-  for (const ShaderProgram* p :
-       {&programs_->lit, &programs_->unlit, &programs_->arrow, &programs_->water}) {
+  const bool hardLight = frame.light.shadows == ShadowMode::Hard;
+  const SoftShadowFilter filter = quality_.softShadows;
+  const bool nearest = hardLight || filter == SoftShadowFilter::Nearest;
+  using shaders::LitShadows;
+  const LitShadows variant = !shadows                               ? LitShadows::None
+                             : nearest                              ? LitShadows::Nearest
+                             : filter == SoftShadowFilter::Bilinear ? LitShadows::Bilinear
+                                                                    : LitShadows::NineTaps;
+  lit_ = litProgram(variant);
+  if (!lit_) lit_ = litProgram(LitShadows::None);
+  const ShaderProgram* instanced[] = {lit_, &programs_->unlit, &programs_->arrow,
+                                      &programs_->water};
+  for (const ShaderProgram* p : instanced) {
     p->use();
     setMat4(*p, "uViewProj", viewProj);
     setVec3(*p, "uCameraPos", frame.camera.position);
@@ -219,18 +236,13 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
   setVec3(water, "uAmbient", frame.light.ambient);
   setVec3(water, "uSkyColor", glm::mix(frame.sky.horizon, frame.sky.zenith, 0.35f));
 
-  const ShaderProgram& lit = programs_->lit;
+  const ShaderProgram& lit = *lit_;
   lit.use();
   setMat4(lit, "uShadowTexture", fit.texture);
   glUniform1f(lit.uniform("uNormalOffset"), shadows ? fit.texelWorld * 1.5f : 0.0f);
   setVec3(lit, "uToLight", toLight);
   setVec3(lit, "uLightColor", frame.light.color);
   setVec3(lit, "uAmbient", frame.light.ambient);
-  const bool hardLight = frame.light.shadows == ShadowMode::Hard;
-  const SoftShadowFilter filter = quality_.softShadows;
-  const int mode = !shadows ? 0 : hardLight || filter != SoftShadowFilter::NineTaps ? 1 : 2;
-  const bool nearest = hardLight || filter == SoftShadowFilter::Nearest;
-  glUniform1i(lit.uniform("uShadowMode"), mode);
   glUniform1f(lit.uniform("uShadowStrength"), std::clamp(frame.light.shadowStrength, 0.0f, 1.0f));
   glUniform1f(lit.uniform("uShadowFadeStart"), shadowEnd * 0.8f);
   glUniform1f(lit.uniform("uShadowFadeEnd"), shadowEnd);
@@ -291,10 +303,23 @@ void Renderer::drawShadowPass(const Batcher& batches, const glm::mat4& lightView
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+const ShaderProgram& Renderer::forMaterial(MaterialId m) const {
+  switch (m) {
+    case MaterialId::Unlit:
+      return programs_->unlit;
+    case MaterialId::Arrow:
+      return programs_->arrow;
+    case MaterialId::Water:
+      return programs_->water;
+    default:
+      return *lit_;
+  }
+}
+
 void Renderer::drawBatches(const std::vector<Batch>& batches, RenderStats& stats) {
   const ShaderProgram* current = nullptr;
   for (const Batch& b : batches) {
-    const ShaderProgram& p = programs_->forMaterial(b.material);
+    const ShaderProgram& p = forMaterial(b.material);
     if (&p != current) {
       p.use();
       current = &p;

@@ -3,6 +3,7 @@
 // Every batch is one instanced draw, so the draw count follows the number of distinct
 // (material, mesh) pairs in view, not the number of items.
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -13,14 +14,17 @@
 #include "app/render/MeshLibrary.h"
 #include "app/render/RenderFrame.h"
 #include "app/render/RenderQuality.h"
+#include "app/render/SceneShaders.h"
 #include "app/render/ShaderProgram.h"
 
 namespace app {
 
 class Renderer {
  public:
-  // Null, with an error line, when a shader fails to build. The GL context must be current
-  // for the renderer's whole life.
+  // Null, with an error line, when a shader fails to build. The lit program of each shadow
+  // filter is built when a frame first needs it; should that fail, the error is logged once
+  // and those frames are lit without shadows. The GL context must be current for the
+  // renderer's whole life.
   static std::unique_ptr<Renderer> create(int shadowMapSize = 2048);
   ~Renderer();
 
@@ -40,6 +44,9 @@ class Renderer {
   struct Programs;
   bool init(int shadowMapSize);
   bool ensureShadowMap();
+  // Null when that program failed to build (once, with an error line).
+  const ShaderProgram* litProgram(shaders::LitShadows shadows);
+  const ShaderProgram& forMaterial(MaterialId m) const;
   void drawShadowPass(const Batcher& batches, const glm::mat4& lightViewProj);
   void drawBatches(const std::vector<Batch>& batches, RenderStats& stats);
   void drawSky(const RenderFrame& frame, const glm::mat4& viewProj, RenderStats& stats);
@@ -55,6 +62,9 @@ class Renderer {
   int shadowSize_ = 0;
   int maxTextureSize_ = 0;
   bool shadowMapFailed_ = false;
+  static constexpr size_t kLitVariants = static_cast<size_t>(shaders::LitShadows::Count);
+  std::array<bool, kLitVariants> litFailed_{};
+  const ShaderProgram* lit_ = nullptr;  // this frame's lit program
   RenderQuality quality_;
   Batcher batcher_;
   RenderStats stats_;

@@ -169,6 +169,8 @@ TEST(RendererQuality, SoftShadowFilterNearestIsTheHardLookAndBilinearIsNeither) 
   const app::ImageRgba none = renderDemo({ShadowMode::None});
   const glm::vec2 under = onScreen(f, demo::demoShadowProbe());
   EXPECT_LT(pixelAt(one, under).sum() + 60, pixelAt(none, under).sum());
+  // Each filter has a program of its own; going back gives the first picture again.
+  EXPECT_EQ(renderDemoAt({}).pixels, nineTaps.pixels);
 }
 
 TEST(RendererQuality, ASmallerShadowMapIsMadeOnTheNextShadowedFrame) {
