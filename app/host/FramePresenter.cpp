@@ -90,14 +90,17 @@ RenderStats FramePresenter::present(eng::Runtime& rt, glm::ivec2 size, const Pla
   const auto out = static_cast<GLuint>(bound);
 
   // The UI is laid out first: where it covers the surface (the splash, the menus), the 3D
-  // view under it is not drawn at all.
+  // view under it is not drawn at all. A full-screen ad is opaque from edge to edge, so
+  // under it neither the view nor the canvases are.
   ui_->beginFrame(events, size, realDt);
+  const bool underAd = ui::AdOverlay::coversScreen();
   const ImVec2 whole(static_cast<float>(size.x), static_cast<float>(size.y));
   // A draw list of its own per canvas, in draw order: a list holds at most 65536 vertices
   // and outlined text is vertex-hungry. The windows take no input and are never raised,
   // so they stay stacked in the order they were first made, which is index order.
-  const auto canvases = ui::CanvasPainter::shown(rt);
-  bool hidden = false;
+  const auto canvases =
+      underAd ? std::vector<std::shared_ptr<eng::Canvas>>{} : ui::CanvasPainter::shown(rt);
+  bool hidden = underAd;
   for (size_t i = 0; i < canvases.size(); ++i) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(whole);
@@ -126,7 +129,7 @@ RenderStats FramePresenter::present(eng::Runtime& rt, glm::ivec2 size, const Pla
     return ui_->font(pixels, bold ? FontStyle::Bold : FontStyle::Regular);
   };
   const glm::vec2 display(size);
-  ui::drawToast(dl, fonts, display, display.y / 1080.0f, rt.time().unscaledTime);
+  if (!underAd) ui::drawToast(dl, fonts, display, display.y / 1080.0f, rt.time().unscaledTime);
   ads_->draw(dl, display);
 
   RenderStats stats;

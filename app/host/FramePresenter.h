@@ -50,6 +50,7 @@ class FramePresenter {
   void applyQuality(eng::Runtime& rt, glm::ivec2 size);
   // Null when the quality draws straight onto the framebuffer (or the target cannot be made).
   RenderTarget* sceneTarget(glm::ivec2 size, int samples);
+  void drawCanvases(eng::Runtime& rt, glm::ivec2 size);
 
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<RenderTarget> scene_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <glm/geometric.hpp>
 
@@ -75,6 +76,10 @@ void Batcher::build(const RenderFrame& frame, const glm::mat4& viewProj,
       depth_[i] = glm::dot(centre - eye, centre - eye);
       blendedBuckets_[slot(item)].push_back(i);
     } else {
+      // Near to far by the sphere's far side: a fragment hidden by what was drawn before it
+      // is never shaded, and large things (the ground, long walls) mostly lie behind the
+      // rest, so they go last.
+      depth_[i] = glm::length(centre - eye) + radius;
       opaqueBuckets_[slot(item)].push_back(i);
     }
   }
@@ -88,21 +93,23 @@ void Batcher::build(const RenderFrame& frame, const glm::mat4& viewProj,
     out.push_back(b);
   };
 
-  for (const auto& bucket : opaqueBuckets_) emit(opaque_, bucket);
-
-  // Blended batches go far to near, and so do the instances inside each: overlapping arrows
-  // of one strip then blend in the right order.
-  std::vector<std::pair<float, size_t>> order;
-  for (size_t s = 0; s < blendedBuckets_.size(); ++s) {
-    auto& bucket = blendedBuckets_[s];
-    if (bucket.empty()) continue;
-    std::stable_sort(bucket.begin(), bucket.end(),
-                     [&](uint32_t a, uint32_t b) { return depth_[a] > depth_[b]; });
-    order.emplace_back(depth_[bucket.front()], s);
-  }
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& [d, s] : order) emit(blended_, blendedBuckets_[s]);
+  // Opaque batches and the instances inside each go near to far; blended ones far to near,
+  // so that overlapping arrows of one strip blend in the right order.
+  auto sorted = [&](auto& buckets, std::vector<Batch>& out, auto before) {
+    order_.clear();
+    for (size_t s = 0; s < buckets.size(); ++s) {
+      auto& bucket = buckets[s];
+      if (bucket.empty()) continue;
+      std::stable_sort(bucket.begin(), bucket.end(),
+                       [&](uint32_t a, uint32_t b) { return before(depth_[a], depth_[b]); });
+      order_.emplace_back(depth_[bucket.front()], s);
+    }
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+    for (const auto& [d, s] : order_) emit(out, buckets[s]);
+  };
+  sorted(opaqueBuckets_, opaque_, std::less<float>());
+  sorted(blendedBuckets_, blended_, std::greater<float>());
 
   for (const auto& bucket : shadowBuckets_) {
     if (bucket.empty()) continue;

@@ -1,11 +1,13 @@
 #pragma once
 // Groups a frame's items into instanced batches: one draw per (material, mesh) for the
-// opaque pass, per (material, mesh) for the blended pass (back to front), and per mesh for
-// the shadow pass. Items outside the camera's (or the light's) view are dropped here.
+// opaque pass (front to back, so hidden fragments are not shaded), per (material, mesh) for
+// the blended pass (back to front), and per mesh for the shadow pass. Items outside the
+// camera's (or the light's) view are dropped here.
 // Plain data in and out, so batching is tested without a GL context.
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -50,7 +52,8 @@ class Batcher {
   std::vector<Batch> opaque_, blended_, shadow_;
   std::array<std::vector<uint32_t>, kMaterialCount * kMeshCount> opaqueBuckets_, blendedBuckets_;
   std::array<std::vector<uint32_t>, kMeshCount> shadowBuckets_;
-  std::vector<float> depth_;
+  std::vector<float> depth_;  // the sort key of each item in view
+  std::vector<std::pair<float, size_t>> order_;
   int culled_ = 0;
 };
 

@@ -43,14 +43,14 @@ gl::Sampler shadowSampler(GLenum filter) {
 // frame, they would keep the player waiting for a splash that draws with none of them.
 class Renderer::LazyProgram {
  public:
-  LazyProgram(const char* name, const char* vertex, const char* fragment)
-      : name_(name), vertex_(vertex), fragment_(fragment) {}
+  LazyProgram(const char* name, const char* vertex, std::string fragment)
+      : name_(name), vertex_(vertex), fragment_(std::move(fragment)) {}
 
   // Null when it does not build (the error is logged once, and its batches are not drawn).
   const ShaderProgram* get() {
     if (!tried_) {
       tried_ = true;
-      program_ = ShaderProgram::build(name_, vertex_, fragment_);
+      program_ = ShaderProgram::build(name_, vertex_, fragment_.c_str());
       if (program_) {
         GLint previous = 0;
         glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
@@ -67,22 +67,31 @@ class Renderer::LazyProgram {
  private:
   const char* name_;
   const char* vertex_;
-  const char* fragment_;
+  std::string fragment_;
   std::optional<ShaderProgram> program_;
   bool tried_ = false;
 };
 
 struct Renderer::Programs {
-  LazyProgram lit{"lit", shaders::kInstancedVertex, shaders::kLitFragment};
+  // One lit program per shadow filter: a software rasteriser runs every side of a branch, so
+  // one program choosing its filter by a uniform made every lit pixel pay for all of them.
+  std::array<LazyProgram, kLitVariants> lit{
+      litVariant(shaders::LitShadows::None), litVariant(shaders::LitShadows::Nearest),
+      litVariant(shaders::LitShadows::Bilinear), litVariant(shaders::LitShadows::NineTaps)};
   LazyProgram unlit{"unlit", shaders::kInstancedVertex, shaders::kUnlitFragment};
   LazyProgram arrow{"arrow", shaders::kInstancedVertex, shaders::kArrowFragment};
   LazyProgram water{"water", shaders::kInstancedVertex, shaders::kWaterFragment};
   LazyProgram shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
   LazyProgram sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
-  // In the order warmUp() builds them: the most drawn first.
-  LazyProgram* const all[6] = {&sky, &lit, &unlit, &shadow, &water, &arrow};
+  // In the order warmUp() builds them: the most drawn first (the quality's own lit variant
+  // comes after these).
+  LazyProgram* const all[6] = {&sky, &lit[0], &unlit, &shadow, &water, &arrow};
 
-  LazyProgram& forMaterial(MaterialId m) {
+  static LazyProgram litVariant(shaders::LitShadows shadows) {
+    return {"lit", shaders::kInstancedVertex, shaders::litFragment(shadows)};
+  }
+
+  LazyProgram& forMaterial(MaterialId m, shaders::LitShadows litShadows) {
     switch (m) {
       case MaterialId::Unlit:
         return unlit;
@@ -91,10 +100,22 @@ struct Renderer::Programs {
       case MaterialId::Water:
         return water;
       default:
-        return lit;
+        return lit[static_cast<size_t>(litShadows)];
     }
   }
 };
+
+namespace {
+
+shaders::LitShadows litShadowsFor(bool shadows, bool nearest, SoftShadowFilter filter) {
+  using shaders::LitShadows;
+  return !shadows                               ? LitShadows::None
+         : nearest                              ? LitShadows::Nearest
+         : filter == SoftShadowFilter::Bilinear ? LitShadows::Bilinear
+                                                : LitShadows::NineTaps;
+}
+
+}  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(int shadowMapSize) {
   std::unique_ptr<Renderer> r(new Renderer());
@@ -133,6 +154,14 @@ bool Renderer::warmUp() {
     }
   if (!arrowTexture_) {
     ensureArrowTexture();
+    return true;
+  }
+  // The lit variant a shadowed frame at this quality reads with (a hard light reads nearest).
+  const bool nearest = quality_.softShadows == SoftShadowFilter::Nearest;
+  LazyProgram& litNow =
+      programs_->lit[static_cast<size_t>(litShadowsFor(true, nearest, quality_.softShadows))];
+  if (!litNow.tried()) {
+    litNow.get();
     return true;
   }
   return false;
@@ -251,12 +280,20 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
                                 ? -glm::normalize(frame.light.direction)
                                 : glm::vec3(0.0f, 1.0f, 0.0f);
   const float shadowEnd = std::min(light.shadowDistance, camera.farClip);
+  const SoftShadowFilter filter = quality_.softShadows;
+  const bool hardLight = frame.light.shadows == ShadowMode::Hard;
+  const bool nearest = hardLight || filter == SoftShadowFilter::Nearest;
+  litShadows_ = litShadowsFor(shadows, nearest, filter);
+  // A shadowed variant that does not build leaves those frames lit without shadows.
+  if (!programs_->lit[static_cast<size_t>(litShadows_)].get())
+    litShadows_ = shaders::LitShadows::None;
   // Only the materials this frame draws: the others may not be compiled yet.
   std::array<const ShaderProgram*, kMaterialCount> drawn{};
   for (const auto* batches : {&batcher_.opaque(), &batcher_.blended()})
     for (const Batch& b : *batches) {
       const auto m = static_cast<size_t>(b.material);
-      if (m < drawn.size() && !drawn[m]) drawn[m] = programs_->forMaterial(b.material).get();
+      if (m < drawn.size() && !drawn[m])
+        drawn[m] = programs_->forMaterial(b.material, litShadows_).get();
     }
   for (const ShaderProgram* p : drawn) {
     if (!p) continue;
@@ -275,9 +312,6 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
   }
 
   const ShaderProgram* litProgram = drawn[static_cast<size_t>(MaterialId::Lit)];
-  const SoftShadowFilter filter = quality_.softShadows;
-  const bool hardLight = frame.light.shadows == ShadowMode::Hard;
-  const bool nearest = hardLight || filter == SoftShadowFilter::Nearest;
   if (litProgram) {
     const ShaderProgram& lit = *litProgram;
     lit.use();
@@ -286,8 +320,6 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
     setVec3(lit, "uToLight", toLight);
     setVec3(lit, "uLightColor", frame.light.color);
     setVec3(lit, "uAmbient", frame.light.ambient);
-    const int mode = !shadows ? 0 : hardLight || filter != SoftShadowFilter::NineTaps ? 1 : 2;
-    glUniform1i(lit.uniform("uShadowMode"), mode);
     glUniform1f(lit.uniform("uShadowStrength"), std::clamp(frame.light.shadowStrength, 0.0f, 1.0f));
     glUniform1f(lit.uniform("uShadowFadeStart"), shadowEnd * 0.8f);
     glUniform1f(lit.uniform("uShadowFadeEnd"), shadowEnd);
@@ -355,7 +387,7 @@ void Renderer::drawShadowPass(const Batcher& batches, const glm::mat4& lightView
 void Renderer::drawBatches(const std::vector<Batch>& batches, RenderStats& stats) {
   const ShaderProgram* current = nullptr;
   for (const Batch& b : batches) {
-    const ShaderProgram* p = programs_->forMaterial(b.material).get();
+    const ShaderProgram* p = programs_->forMaterial(b.material, litShadows_).get();
     if (!p) continue;
     if (p != current) {
       p->use();

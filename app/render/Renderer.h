@@ -13,6 +13,7 @@
 #include "app/render/MeshLibrary.h"
 #include "app/render/RenderFrame.h"
 #include "app/render/RenderQuality.h"
+#include "app/render/SceneShaders.h"
 #include "app/render/ShaderProgram.h"
 
 namespace app {
@@ -20,8 +21,9 @@ namespace app {
 class Renderer {
  public:
   // Null, with an error line, when the sky's shader fails to build. The other programs are
-  // compiled when first drawn with (one that fails is logged and its batches are left out),
-  // or sooner by warmUp(). The GL context must be current for the renderer's whole life.
+  // compiled when first drawn with (one that fails is logged and its batches are left out;
+  // a shadowed lit variant that fails leaves those frames lit without shadows), or sooner by
+  // warmUp(). The GL context must be current for the renderer's whole life.
   static std::unique_ptr<Renderer> create(int shadowMapSize = 2048);
   ~Renderer();
 
@@ -44,6 +46,7 @@ class Renderer {
   Renderer() = default;
   class LazyProgram;
   struct Programs;
+  static constexpr size_t kLitVariants = static_cast<size_t>(shaders::LitShadows::Count);
   [[nodiscard]] bool init(int shadowMapSize);
   [[nodiscard]] bool ensureShadowMap();
   void ensureArrowTexture();  // made on the first frame with arrows, or by warmUp()
@@ -63,6 +66,7 @@ class Renderer {
   int maxTextureSize_ = 0;
   bool shadowMapFailed_ = false;
   RenderQuality quality_;
+  shaders::LitShadows litShadows_ = shaders::LitShadows::None;  // this frame's lit variant
   Batcher batcher_;
   RenderStats stats_;
 };

@@ -1,5 +1,7 @@
 #include "app/render/SceneShaders.h"
 
+#include <string>
+
 namespace app::shaders {
 
 const char* const kInstancedVertex = R"(#version 300 es
@@ -48,10 +50,8 @@ void main() {
   "  return mix(c, uFogColor, f);\n"                             \
   "}\n"
 
-const char* const kLitFragment =
-    "#version 300 es\n"
+const char* const kLitFragmentBody =
     "precision highp float;\n"
-    "precision highp sampler2DShadow;\n"
     "in vec3 vWorld;\n"
     "flat in vec3 vNormal;\n"
     "in vec4 vColor;\n"
@@ -60,32 +60,40 @@ const char* const kLitFragment =
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uShadowMode;        // 0 none, 1 hard, 2 soft
 uniform float uShadowStrength;
 uniform float uShadowFadeStart;
 uniform float uShadowFadeEnd;
 uniform vec2 uShadowTexel;
-uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
+// SHADOWS is fixed per program, not a uniform: a software rasteriser runs every side of a
+// branch, so one program for all filters would pay for all of them on every pixel.
+#if SHADOWS == 0
+float shadowLight() { return 1.0; }
+#else
+uniform highp sampler2DShadow uShadowMap;
+
+float shadowCompare(vec3 p) {
+#if SHADOWS < 3
+  return texture(uShadowMap, p);  // nearest or bilinear, as the sampler says
+#else
+  // 3x3 taps of the bilinear compare: a soft edge about four texels wide.
+  float lit = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x)
+      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
+  return lit / 9.0;
+#endif
+}
+
 float shadowLight() {
-  if (uShadowMode == 0) return 1.0;
   vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float lit;
-  if (uShadowMode == 1) {
-    lit = texture(uShadowMap, p);
-  } else {
-    // 3x3 taps of the bilinear compare: a soft edge about four texels wide.
-    lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-      for (int x = -1; x <= 1; ++x)
-        lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
-    lit /= 9.0;
-  }
+  float lit = shadowCompare(p);
   float fade = smoothstep(uShadowFadeStart, uShadowFadeEnd, length(vWorld - uCameraPos));
   return mix(lit, 1.0, fade);
 }
+#endif
 
 void main() {
   vec3 n = normalize(vNormal);
@@ -154,6 +162,11 @@ void main() {
 )";
 
 #undef FT_FOG_GLSL
+
+std::string litFragment(LitShadows shadows) {
+  return "#version 300 es\n#define SHADOWS " + std::to_string(static_cast<int>(shadows)) + "\n" +
+         kLitFragmentBody;
+}
 
 const char* const kShadowVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;

@@ -34,9 +34,28 @@ void main() {
 }
 )";
 
+// Shapes read the atlas' white texel, which is 1: the colour alone is the same picture
+// without a texture read per pixel.
+const char* const kSolidFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
+}
+)";
+
 const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 GLuint textureName(ImTextureID id) { return static_cast<GLuint>(reinterpret_cast<uintptr_t>(id)); }
+
+bool isWhite(const ImDrawVert& v, ImVec2 white) { return v.uv.x == white.x && v.uv.y == white.y; }
+
+// A triangle of a shape: every corner reads the atlas' white texel.
+bool isSolid(const ImDrawVert* vertices, const ImDrawIdx* triangle, ImVec2 white) {
+  return isWhite(vertices[triangle[0]], white) && isWhite(vertices[triangle[1]], white) &&
+         isWhite(vertices[triangle[2]], white);
+}
 
 void linearClamp() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -63,8 +82,8 @@ gl::Texture uploadBound(int width, int height, GLint internalFormat, GLenum form
 std::unique_ptr<UiRenderer> UiRenderer::create() {
   std::unique_ptr<UiRenderer> r(new UiRenderer());
   r->program_ = ShaderProgram::build("ui", kVertex, kFragment);
-  if (!r->program_) return nullptr;
-  r->projection_ = r->program_->uniform("uProjection");
+  r->solid_ = ShaderProgram::build("ui shapes", kVertex, kSolidFragment);
+  if (!r->program_ || !r->solid_) return nullptr;
   r->program_->use();
   glUniform1i(r->program_->uniform("uTexture"), 0);
   glUseProgram(0);
@@ -136,8 +155,13 @@ RenderStats UiRenderer::render(const ImDrawData* data, glm::ivec2 fb) {
   const float projection[16] = {
       2.0f / (r - l),    0, 0, 0, 0, 2.0f / (t - b), 0, 0, 0, 0, -1, 0, (r + l) / (l - r),
       (t + b) / (b - t), 0, 1};
-  program_->use();
-  glUniformMatrix4fv(projection_, 1, GL_FALSE, projection);
+  for (const ShaderProgram* p : {&*solid_, &*program_}) {
+    p->use();
+    glUniformMatrix4fv(p->uniform("uProjection"), 1, GL_FALSE, projection);
+  }
+  const ShaderProgram* current = &*program_;
+  const ImFontAtlas* fonts = ImGui::GetIO().Fonts;
+  const ImVec2 white = fonts->TexUvWhitePixel;
   glBindVertexArray(vao_.id());
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, 0);
@@ -164,10 +188,24 @@ RenderStats UiRenderer::render(const ImDrawData* data, glm::ivec2 fb) {
       glScissor(static_cast<GLint>(x0), static_cast<GLint>(fb.y - y1),
                 static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
       glBindTexture(GL_TEXTURE_2D, textureName(cmd.GetTexID()));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
-                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                     offset(cmd.IdxOffset * sizeof(ImDrawIdx)));
-      ++stats.drawCalls;
+      // Runs of shapes and of text in the order they were drawn, each with its program.
+      const bool atlas = cmd.GetTexID() == fonts->TexID;
+      const ImDrawVert* vertices = list->VtxBuffer.Data;
+      const ImDrawIdx* indices = list->IdxBuffer.Data + cmd.IdxOffset;
+      for (unsigned start = 0, end = 0; start < cmd.ElemCount; start = end) {
+        const bool solid = atlas && isSolid(vertices, indices + start, white);
+        for (end = start + 3; end < cmd.ElemCount; end += 3)
+          if ((atlas && isSolid(vertices, indices + end, white)) != solid) break;
+        const ShaderProgram& p = solid ? *solid_ : *program_;
+        if (&p != current) {
+          p.use();
+          current = &p;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - start),
+                       sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                       offset((cmd.IdxOffset + start) * sizeof(ImDrawIdx)));
+        ++stats.drawCalls;
+      }
       stats.triangles += cmd.ElemCount / 3;
     }
   }

@@ -1,6 +1,8 @@
 #pragma once
 // Draws Dear ImGui's draw lists with OpenGL ES 3.0: one streamed vertex and index buffer,
-// one small program, a scissor per command. Textures are GL names carried in ImTextureID.
+// a scissor per command, and two small programs: shapes (which read only the font atlas'
+// white texel) are drawn without a texture read, text and pictures with one. Textures are
+// GL names carried in ImTextureID.
 
 #include <memory>
 #include <optional>
@@ -21,7 +23,8 @@ class UiRenderer {
   // current for the renderer's whole life.
   static std::unique_ptr<UiRenderer> create();
 
-  // Draws over the framebuffer bound now, `framebufferSize` pixels large.
+  // Draws over the framebuffer bound now, `framebufferSize` pixels large. The current ImGui
+  // context's font atlas tells shapes from text.
   RenderStats render(const ImDrawData* data, glm::ivec2 framebufferSize);
 
   // A single-channel coverage texture read as white with that alpha (font atlases).
@@ -31,10 +34,9 @@ class UiRenderer {
 
  private:
   UiRenderer() = default;
-  std::optional<ShaderProgram> program_;
+  std::optional<ShaderProgram> program_, solid_;  // textured; shapes of one colour
   gl::VertexArray vao_;
   gl::Buffer vertices_, indices_;
-  GLint projection_ = -1;
 };
 
 }  // namespace app

@@ -35,6 +35,9 @@ class AdOverlay {
   static bool holdsDevices();
 
   void draw(ImDrawList* dl, glm::vec2 display);
+  // A full-screen ad is up: draw() then paints every pixel opaque, so what lies under it
+  // need not be drawn.
+  static bool coversScreen();
 
   // Where the full-screen ad's close button is, in pixels of the display.
   static Box closeButton(glm::vec2 display);

@@ -66,6 +66,15 @@ glm::vec2 centre(const app::ui::Box& b) { return (b.min + b.max) * 0.5f; }
 
 }  // namespace
 
+TEST_F(AdOverlayTest, OnlyAFullScreenAdCoversTheScreen) {
+  EXPECT_FALSE(app::ui::AdOverlay::coversScreen());
+  showInterstitial();
+  EXPECT_TRUE(app::ui::AdOverlay::coversScreen());
+  sandbox().close();
+  sandbox().update(0.01);
+  EXPECT_FALSE(app::ui::AdOverlay::coversScreen());
+}
+
 TEST_F(AdOverlayTest, WithNoAdTheGameHasThePointer) {
   EXPECT_TRUE(overlay.routePointer(pressAt({640, 360}), display));
   EXPECT_TRUE(overlay.routePointer(holdAt({640, 360}), display));

@@ -111,6 +111,8 @@ TEST_F(FramePresenterTest, AnOpaqueBackdropOverTheWholeSurfaceLeavesOutTheSkyUnd
 TEST_F(FramePresenterTest, WarmingUpMakesEachProgramAndTextureOnceAndThenStops) {
   int compiled = 0;
   while (presenter_->warmUp()) ++compiled;
-  EXPECT_EQ(compiled, 6);  // all programs but the sky (made with the renderer), the arrows
+  // Every program but the sky (made with the renderer), the arrows' texture, and the lit
+  // variant of the quality's shadow filter.
+  EXPECT_EQ(compiled, 7);
   EXPECT_FALSE(presenter_->warmUp());
 }

@@ -80,6 +80,25 @@ TEST(Batcher, BlendedItemsDrawFarToNearAfterTheOpaqueOnes) {
   EXPECT_TRUE(b.shadow().empty());  // no light volume given: no shadow pass
 }
 
+TEST(Batcher, OpaqueItemsDrawNearToFarWithTheGroundLast) {
+  Scene s;
+  app::RenderItem ground = item(MeshId::Cube, MaterialId::Lit, {0, -1, 5});
+  ground.model = glm::scale(ground.model, glm::vec3(200, 1, 200));
+  s.frame.items = {item(MeshId::Cube, MaterialId::Lit, {0, 0, 30}), ground,
+                   item(MeshId::Cube, MaterialId::Lit, {0, 0, 10}),
+                   item(MeshId::Sphere, MaterialId::Lit, {0, 0, 5}),
+                   item(MeshId::Cube, MaterialId::Lit, {0, 0, 20})};
+  app::Batcher b;
+  b.build(s.frame, s.viewProj, nullptr, unitRadii());
+  ASSERT_EQ(b.opaque().size(), 2u);
+  EXPECT_EQ(b.opaque()[0].mesh, MeshId::Sphere);  // the batch with the nearest item first
+  const auto& cubes = b.opaque()[1];
+  ASSERT_EQ(cubes.count, 4u);
+  const float order[] = {10, 20, 30, 5};  // the wide ground, though its middle is near, last
+  for (uint32_t i = 0; i < cubes.count; ++i)
+    EXPECT_EQ(b.instances()[cubes.first + i].model[3].z, order[i]);
+}
+
 TEST(Batcher, DropsItemsOutOfViewAndBadIds) {
   Scene s;
   s.frame.items = {item(MeshId::Cube, MaterialId::Lit, {0, 0, 10}),

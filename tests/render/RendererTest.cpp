@@ -159,6 +159,9 @@ TEST(Renderer, ProgramsCompiledOnFirstUseDrawWhatWarmedUpOnesDraw) {
   };
   EXPECT_EQ(draw(*fresh).pixels, shared.pixels);
   EXPECT_EQ(draw(*warm).pixels, shared.pixels);
+  // Drawing compiled what the frame needed: only the shadowless lit variant, which a shadowed
+  // frame does not read with, is left to warm up.
+  EXPECT_TRUE(fresh->warmUp());
   EXPECT_FALSE(fresh->warmUp()) << "drawing compiled what it needed";
 }
 
@@ -194,6 +197,8 @@ TEST(RendererQuality, SoftShadowFilterNearestIsTheHardLookAndBilinearIsNeither) 
   const app::ImageRgba none = renderDemo({ShadowMode::None});
   const glm::vec2 under = onScreen(f, demo::demoShadowProbe());
   EXPECT_LT(pixelAt(one, under).sum() + 60, pixelAt(none, under).sum());
+  // Each filter has a program of its own; going back gives the first picture again.
+  EXPECT_EQ(renderDemoAt({}).pixels, nineTaps.pixels);
 }
 
 TEST(RendererQuality, ASmallerShadowMapIsMadeOnTheNextShadowedFrame) {

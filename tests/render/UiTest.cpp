@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <array>
+
 #include "tests/render/SharedRig.h"
 
 namespace {
@@ -111,6 +113,44 @@ TEST(UiContext, TheUiPassCountsItsDrawCalls) {
       empty, {320, 180}, [](app::UiContext& c) { demo::drawDemoUi(c); }, &stats);
   EXPECT_GT(stats.drawCalls, sceneOnly.drawCalls);
   EXPECT_GT(stats.triangles, sceneOnly.triangles + 50);
+}
+
+// Shapes and text take different programs in one draw list; each keeps its colour and its
+// place in the drawing order.
+TEST(UiContext, ShapesAndTextInterleavedKeepTheirColoursAndOrder) {
+  FT_REQUIRE_GL();
+  app::RenderFrame empty;
+  app::RenderStats stats;
+  const app::ImageRgba img = demo::sharedRig()->render(
+      empty, {320, 180},
+      [](app::UiContext& c) {
+        ImDrawList* dl = ImGui::GetForegroundDrawList();
+        dl->AddRectFilled({10, 10}, {150, 90}, IM_COL32(200, 40, 30, 255));
+        dl->AddText(c.font(40.0f), 40.0f, {20, 30}, IM_COL32(255, 255, 255, 255), "WWW");
+        dl->AddRectFilled({14, 80}, {40, 88}, IM_COL32(30, 60, 220, 128));
+        // Drawn after the text: covers the end of it.
+        dl->AddRectFilled({90, 10}, {150, 90}, IM_COL32(20, 160, 40, 255));
+      },
+      &stats);
+  auto rgb = [&](int x, int y) {
+    const uint8_t* p = img.at(x, y);
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(rgb(14, 14), (std::array<int, 3>{200, 40, 30}));   // shape, exact
+  EXPECT_EQ(rgb(120, 50), (std::array<int, 3>{20, 160, 40}));  // over the text
+  int white = 0;  // the text shows between the rectangles (soft: a small font scaled up)
+  for (int y = 30; y < 80; ++y)
+    for (int x = 20; x < 90; ++x) {
+      const auto c = rgb(x, y);
+      white += c[1] > 200 && c[2] > 200;
+    }
+  EXPECT_GT(white, 100);
+  // Half of the blue over the red: blended, not replaced.
+  const auto blend = rgb(20, 84);
+  EXPECT_NEAR(blend[0], (30 * 128 + 200 * 127) / 255, 2);
+  EXPECT_NEAR(blend[1], (60 * 128 + 40 * 127) / 255, 2);
+  EXPECT_NEAR(blend[2], (220 * 128 + 30 * 127) / 255, 2);
+  EXPECT_GE(stats.drawCalls, 3);  // shapes, text, shapes
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 //             is timed right after a bare one, and the ratio is of the two medians
 //   start-up  process start to the first presented frame: a bare GL program (this binary
 //             with --bare-first-frame) against the game (farmtruck --frames 1), median of runs
+//   --shots   also writes DIR/<case>-<quality>.png, the frame after the timed ones, to
+//             compare the look before and after a change
 //
 // Run it under the renderer you mean to measure, e.g. SDL_VIDEODRIVER=offscreen
 // MESA_GLES_VERSION_OVERRIDE=3.0 SDL_AUDIODRIVER=dummy.
@@ -27,11 +29,13 @@
 #include <string>
 #include <vector>
 
+#include "adsdk/Sandbox.h"
 #include "app/host/FramePresenter.h"
 #include "app/host/GameHost.h"
 #include "app/host/Options.h"
 #include "app/host/Surface.h"
 #include "app/platform/Window.h"
+#include "app/render/PngWriter.h"
 #include "app/render/RenderTarget.h"
 #include "engine/core/Log.h"
 #include "game/state/GraphicsQuality.h"
@@ -62,6 +66,7 @@ struct Settings {
       game::GraphicsQuality::Low, game::GraphicsQuality::Medium, game::GraphicsQuality::High};
   bool startup = true;
   bool frameCosts = true;
+  std::string shots;  // a folder for a picture of each case's last frame; empty: none
 };
 
 app::WindowConfig bareConfig(glm::ivec2 size) {
@@ -192,9 +197,23 @@ void measureStartup(const Settings& s) {
 
 struct Case {
   const char* label;
+  const char* file;  // of its picture
   std::string scene;
   bool level;  // straight into Milk level 2 with truck 0
 };
+
+// The frame after the timed ones, drawn as the window would show it, as a PNG: what was
+// measured, to compare the look before and after a change.
+void writeShot(const std::string& path, eng::Runtime& rt, app::FramePresenter& presenter,
+               glm::ivec2 size) {
+  auto target = app::RenderTarget::create(size, 0);
+  if (!target) return;
+  target->bind();
+  presenter.present(rt, size, app::PlatformEvents{}, 1.0f / 60.0f);
+  if (!app::writePng(path, target->readPixels()))
+    std::fprintf(stderr, "farmtruck_framebench: cannot write %s\n", path.c_str());
+  app::RenderTarget::bindDefault();
+}
 
 void measureFrames(const Settings& s) {
   auto bare = app::Window::open(bareConfig(s.size));
@@ -210,9 +229,9 @@ void measureFrames(const Settings& s) {
     return timeFrames(1, [&] { clearAndPresent(*bare); });
   };
   for (int i = 0; i < 30; ++i) bareFrame();  // warm
-  const Case cases[] = {{"gameplay (Milk level 2)", "gp", true},
-                        {"main menu", "MainMenu", false},
-                        {"showroom", "2", false}};
+  const Case cases[] = {{"gameplay (Milk level 2)", "gameplay", "gp", true},
+                        {"main menu", "menu", "MainMenu", false},
+                        {"showroom", "showroom", "2", false}};
   std::printf(
       "frame at %dx%d: medians of %d frames, each timed right after a bare one; "
       "ratios to the bare frame\n",
@@ -251,6 +270,13 @@ void measureFrames(const Settings& s) {
         window->swap();
       };
       timeFrames(s.warmFrames, frame);
+      // The menu greets with an app-open ad; the frame measured is the screen under it, so
+      // the ad is closed as the player would close it.
+      const bool adClosed = adsdk::Sandbox::instance().fullScreen().has_value();
+      if (adClosed) {
+        adsdk::Sandbox::instance().close();
+        timeFrames(30, frame);
+      }
       gameMs = 0.0;
       // Frame by frame in turn with the bare one, so that a machine busy with other work
       // weighs on both alike.
@@ -270,9 +296,12 @@ void measureFrames(const Settings& s) {
                   median(wall) / median(bareWall), median(cpu), median(cpu) / median(bareCpu));
       std::printf(
           "    %-24s (game's own frame %.3f ms, %d draw calls, %lld triangles, scene "
-          "\"%s\")\n",
+          "\"%s\"%s)\n",
           "", gameMs / s.frames, drawn.drawCalls, static_cast<long long>(drawn.triangles),
-          rt.scenes().activeName().c_str());
+          rt.scenes().activeName().c_str(), adClosed ? ", its full-screen ad closed" : "");
+      if (!s.shots.empty())
+        writeShot(s.shots + "/" + c.file + "-" + game::qualityName(q) + ".png", rt, *presenter,
+                  s.size);
     }
   }
   std::printf("  %-26s wall %7.2f ms           cpu %7.2f ms\n", "bare clear-and-present",
@@ -298,6 +327,10 @@ bool parse(int argc, char** argv, Settings& s) {
       auto q = v ? game::parseQuality(v) : std::nullopt;
       if (!q) return false;
       s.qualities = {*q};
+    } else if (a == "--shots") {
+      const char* v = next();
+      if (!v) return false;
+      s.shots = v;
     } else if (a == "--startup-only") {
       s.frameCosts = false;
     } else if (a == "--frames-only") {
@@ -322,7 +355,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: farmtruck_framebench [--size WxH] [--frames N] [--runs N]\n"
                  "                            [--quality low|medium|high] [--startup-only | "
-                 "--frames-only]\n");
+                 "--frames-only]\n"
+                 "                            [--shots DIR]\n");
     return 2;
   }
   eng::Log::setEcho(false);
