@@ -68,11 +68,13 @@ MixerAudioBackend::MixerAudioBackend() {
   std::string why;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
-  } else if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    why = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   } else {
-    open_ = true;
+    // Without a device the subsystem still stays up until the backend goes: shutting it
+    // down waits out SDL's device-watching thread (about 100 ms with ALSA and no card),
+    // which here would come before the first frame.
+    subsystemUp_ = true;
+    open_ = Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    if (!open_) why = Mix_GetError();
   }
   if (!open_) {
     eng::Log::info("Audio: no sound device; running silent (" + why + ")");
@@ -94,7 +96,11 @@ MixerAudioBackend::MixerAudioBackend() {
 
 MixerAudioBackend::~MixerAudioBackend() {
   // If the app already shut SDL down (a backend still installed at exit), the device is gone.
-  if (!open_ || SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
+  if (!subsystemUp_ || SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
+  if (!open_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
   Mix_HaltChannel(-1);
   for (int i = 0; i < kChannels; ++i) Mix_UnregisterAllEffects(i);
   for (auto& [clip, entry] : chunks_) Mix_FreeChunk(entry.chunk->chunk);

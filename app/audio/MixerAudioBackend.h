@@ -85,6 +85,7 @@ class MixerAudioBackend : public eng::AudioBackend {
   void halt(int index);
 
   bool open_ = false;
+  bool subsystemUp_ = false;  // ours to shut down, with or without a device
   int deviceChannels_ = 2;
   eng::NullAudioBackend silent_;  // stands in when there is no device
   std::vector<std::unique_ptr<Channel>> channels_;

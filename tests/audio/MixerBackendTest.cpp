@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -177,6 +178,29 @@ TEST_F(MixerBackend, WithoutADeviceItSaysSoOnceAndKeepsTimeLikeTheNullBackend) {
     b.setMasterVolume(0.0f);
     EXPECT_EQ(eng::Log::lines().size(), 1u);
   }
+  setenv("SDL_AUDIODRIVER", saved.empty() ? "dummy" : saved.c_str(), 1);
+}
+
+// A driver that starts but whose device will not open (SDL's disk driver with a file it
+// cannot write): the backend keeps the audio subsystem until it goes, then leaves it as found.
+TEST_F(MixerBackend, ADeviceThatWillNotOpenHoldsTheSubsystemUntilTheBackendGoes) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/nonexistent-dir/sound.raw", 1);
+  const Uint32 before = SDL_WasInit(SDL_INIT_AUDIO);
+  {
+    MixerAudioBackend b;
+    EXPECT_FALSE(b.hasDevice());
+    EXPECT_TRUE(eng::Log::contains("Audio: no sound device; running silent"));
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    VoiceId v = b.play(tone(0.5), 1.0f, false, 1.0f);
+    EXPECT_TRUE(b.isPlaying(v));
+    b.update(0.6);
+    EXPECT_FALSE(b.isPlaying(v));
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), before);
+  unsetenv("SDL_DISKAUDIOFILE");
   setenv("SDL_AUDIODRIVER", saved.empty() ? "dummy" : saved.c_str(), 1);
 }
 
