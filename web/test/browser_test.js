@@ -2,9 +2,9 @@
 // The game in a real browser: Debian's chromium, headless with its software WebGL, at a
 // phone's size with touch. From the splash through the menus into Milk level 1 by taps, a
 // truck bought with videos on the way; then the gas held with one finger while another
-// steers; a reload must still know the bought truck. The page's full-screen button stays off
-// the HUD's controls at every phone shape; a damaged stored file is moved aside and the game
-// saves afresh. Any page error or console error the test did not provoke fails.
+// steers, then while the phone's tilt steers, and in full screen; a reload must still know
+// the bought truck. The page's full-screen button stays off the HUD's controls at every
+// phone shape; a damaged stored file is moved aside and the game saves afresh. Any page error or console error the test did not provoke fails.
 //
 //   node browser_test.js SITE_DIR [SHOTS_DIR]
 // Prints "browser: ..." lines with the measured figures; exits 0 when every check passed.
@@ -196,6 +196,91 @@ function turned(a, b) {
   while (d > 180) d -= 360;
   while (d < -180) d += 360;
   return d;
+}
+
+// The phone as a player holds it in landscape (screen.orientation.angle 90: its top to the
+// left), tipped back 45 degrees; `lean` degrees of beta lower its right side (beta grows as
+// the device's bottom edge, now on the right, goes down). Through the sensor's own override,
+// so the page's deviceorientation listener hears it as from a phone.
+function holdPhone(game, lean) {
+  return game.cdp.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 0, beta: lean, gamma: -45 });
+}
+
+// Tilt steering, chosen on the pause card by taps; the level is then restarted from the
+// pause card (the choice lasts for the run), for the road from the truck's start is clear.
+// With the gas held by one finger, the truck turns left while the phone leans left and right
+// while it leans right.
+async function driveByTilt(game) {
+  await game.tap('#Pause_Button', async () => (await game.probe('#PausePanel')).active);
+  await game.tap('#Tile', async () => !(await game.probe('#PausePanel')).active);
+  const asked = await game.page.evaluate(() => window.tiltPermission);
+  if (asked === 'not asked') say('this browser gives the orientation sensor without asking');
+  else check(asked && asked.inTap && asked.state === 'granted',
+    'the page asked for the orientation sensor inside a tap and was granted it (' + JSON.stringify(asked) + ')');
+  await game.tap('#Pause_Button', async () => (await game.probe('#PausePanel')).active);
+  await game.tap('#Restart_Button', async () => !(await game.probe('#VehicleControls')).active);
+  await game.scene('gp', 20);
+  await sleep(500);
+  await game.closeAds();
+  if (!check(await walkToTruck(game), 'after the restart the driver walked to the truck again')) return;
+  const arrows = (await game.probe('#SteerRight')).active || (await game.probe('#SteerLeft')).active;
+  check(!arrows, 'with TILT chosen the truck has no steering arrows, after the restart too');
+  const gas = game.css((await game.probe('#Gas')).screen);
+  const heading = async () => (await game.probe('tag:truck')).forward;
+  await game.touches('touchStart', [{ ...gas, id: 0 }]);
+  await sleep(1200);
+  const turns = {};
+  for (const [side, lean] of [['left', -25], ['right', 25]]) {
+    await holdPhone(game, 0);
+    await sleep(800);
+    const before = await heading();
+    await holdPhone(game, lean);
+    await sleep(2000);
+    turns[side] = turned(before, await heading());
+  }
+  await holdPhone(game, 0);
+  await game.touches('touchEnd', []);
+  check(turns.left < -5 && turns.right > 5,
+    `tilt steering: the truck turned ${turns.left.toFixed(1)} degrees with the phone leaning left ` +
+    `and ${turns.right.toFixed(1)} leaning right`);
+}
+
+// The page's full-screen button, tapped: the page goes full screen (where the button hides),
+// asks for the landscape lock there (headless chromium refuses it, as desktops do), and the
+// game plays on (the arrows are chosen again there). The canvas keeps its size: an emulated
+// phone's screen is its viewport.
+async function fullScreen(game) {
+  const page = game.page;
+  await page.evaluate(() => {
+    window.lockAsked = [];
+    const lock = screen.orientation.lock.bind(screen.orientation);
+    screen.orientation.lock = (o) => {
+      lockAsked.push({ o, full: !!document.fullscreenElement });
+      return lock(o);
+    };
+  });
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('fullscreen').getBoundingClientRect();
+    return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+  });
+  await game.tapAt(r);
+  const full = await game.until('full screen', () => page.evaluate(() => {
+    const e = document.fullscreenElement;
+    return e && { id: e.id, button: getComputedStyle(document.getElementById('fullscreen')).display };
+  }), 5).catch(() => null);
+  check(full && full.id === 'stage' && full.button === 'none',
+    'the full-screen button put the page in full screen and hid itself (' + JSON.stringify(full) + ')');
+  await sleep(300);
+  const lock = await page.evaluate(() => window.lockAsked);
+  check(lock.length === 1 && lock[0].o === 'landscape' && lock[0].full,
+    'in full screen the page asked to lock landscape (' + JSON.stringify(lock) + ')');
+  await game.tap('#Pause_Button', async () => (await game.probe('#PausePanel')).active);
+  await game.tap('#Arrow', async () => (await game.probe('#SteerRight')).active);
+  check(await page.evaluate(() => !!document.fullscreenElement),
+    'in full screen the game plays on: its pause card took taps and ARROWS brought the arrows back');
+  await page.evaluate(() => document.exitFullscreen());
+  await game.until('the end of full screen', () => page.evaluate(() =>
+    !document.fullscreenElement && getComputedStyle(document.getElementById('fullscreen')).display !== 'none'), 5);
 }
 
 // The page's full-screen button lies over the canvas: it must sit on the corner the game's
@@ -409,6 +494,23 @@ async function main() {
 
     // The purchase survives a reload; the level by the URL's --mode/--level/--truck.
     await saved(game);
+    // A phone's sensor, held level, and the page's question for it recorded: phones (and
+    // this chromium) let a page read it only after DeviceOrientationEvent.requestPermission.
+    await holdPhone(game, 0);
+    await page.evaluateOnNewDocument(() => {
+      const ask = DeviceOrientationEvent.requestPermission;
+      if (typeof ask !== 'function') {
+        window.tiltPermission = 'not asked';  // the browser offers the sensor unasked
+        return;
+      }
+      DeviceOrientationEvent.requestPermission = function () {
+        const inTap = navigator.userActivation.isActive;
+        return ask.call(this).then((state) => {
+          window.tiltPermission = { inTap, state };
+          return state;
+        });
+      };
+    });
     await page.goto(origin + '/index.html?mode=1&level=0&truck=1');
     await game.until('the first frame after the reload', () => page.evaluate(() => window.farmtruckFirstFrameMs), 30);
     const kept = (await game.state()).prefs;
@@ -444,6 +546,9 @@ async function main() {
     } else {
       say('expected failure (no multi-touch yet): ' + steered);
     }
+
+    await driveByTilt(game);
+    await fullScreen(game);
 
     // The page's button at each phone shape while driving, and held upright, where the
     // game asks to be turned sideways and full screen (which locks landscape) is offered.
