@@ -109,8 +109,9 @@ class Game {
     await this.touches('touchEnd', []);
   }
   // Taps a button once it is on screen; full-screen test ads on the way are closed first.
-  // With `done`, taps again (an ad that came up just then took the tap) until it holds.
-  async tap(ref, done = null, seconds = 10) {
+  // With `done`, taps again (an ad that came up just then took the tap) until it holds. The
+  // waits are long because a loaded CI machine runs the page's first minute unoptimised.
+  async tap(ref, done = null, seconds = 30) {
     for (let attempt = 0; attempt < 5; ++attempt) {
       const o = await this.until(ref + ' on screen', async () => {
         await this.closeAds();
@@ -122,7 +123,7 @@ class Game {
       await this.tapAt(this.css(at));
       await sleep(250);
       if (!done) return;
-      const ok = await this.until('the tap on ' + ref, done, 3).catch(() => false);
+      const ok = await this.until('the tap on ' + ref, done, 5).catch(() => false);
       if (ok) return;
     }
     throw new Error('tapping ' + ref + ' had no effect');
