@@ -117,7 +117,8 @@ bool AdOverlay::back() {
 
 bool AdOverlay::holdsDevices() { return adsdk::Sandbox::instance().fullScreen().has_value(); }
 
-bool AdOverlay::coversScreen() { return adsdk::Sandbox::instance().fullScreen().has_value(); }
+// The same ad that takes the devices takes every pixel.
+bool AdOverlay::coversScreen() { return holdsDevices(); }
 
 void AdOverlay::draw(ImDrawList* dl, glm::vec2 display) {
   const float s = std::max(display.y, 1.0f) / 1080.0f;

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIRectArea.h"
 #include "scenes/LayoutSafeArea.h"
+#include "tests/ui/PhoneShapes.h"
 
 namespace gptest {
 
@@ -42,20 +43,8 @@ TEST_F(DriveButtons, StandClearOfBannersGuidesAndControlsAtEveryShape) {
                           "Gas",       "Brake",         "Handbrake",    "SteeringWheel",
                           "NotifyImg", "ParkingSlider", "ParkingLabel", "Pause_Button",
                           "TimerPill"};
-  struct Shape {
-    const char* name;
-    int width, height;
-  };
-  const Shape shapes[] = {
-      {"16:9", 1920, 1080}, {"19.5:9", 2340, 1080}, {"20:9", 2400, 1080}, {"4:3", 1440, 1080}};
-  for (const Shape& shape : shapes) {
-    adsdk::ScreenMetrics screen;
-    screen.widthPx = shape.width;
-    screen.heightPx = shape.height;
-    screen.density = static_cast<float>(shape.height) / 400.0f;
-    adsdk::Sandbox::instance().setScreen(screen);
-    eng::UIScreen::setWindowSize(
-        {static_cast<float>(shape.width), static_cast<float>(shape.height)});
+  for (const test_shapes::Shape& shape : test_shapes::kShapes) {
+    test_shapes::useScreen(shape);
     for (auto& a : canvas->GetComponentsInChildren<scenes::layout::SafeArea>(true)) a->apply();
     const glm::vec2 size = canvas->GetComponent<eng::Canvas>()->size();
     std::vector<eng::UIRectArea> mine;

@@ -22,16 +22,12 @@
 #include "scenes/LayoutSafeArea.h"
 #include "scenes/gp/hud/DriveCanvas.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "tests/ui/PhoneShapes.h"
 
 namespace {
 
-struct Shape {
-  const char* name;
-  int width, height;  // pixels of a landscape phone or tablet
-};
-// A phone lays ads out at about 400 dp of screen height in landscape.
-constexpr Shape kShapes[] = {
-    {"16:9", 1920, 1080}, {"19.5:9", 2340, 1080}, {"20:9", 2400, 1080}, {"4:3", 1440, 1080}};
+using test_shapes::kShapes;
+using test_shapes::Shape;
 
 struct State {
   const char* name;
@@ -177,15 +173,7 @@ class AdSafeLayoutTest : public test::MenuTest {
   }
   ~AdSafeLayoutTest() override { adsdk::Sandbox::instance().setScreen(adsdk::ScreenMetrics{}); }
 
-  void useShape(const Shape& shape) {
-    adsdk::ScreenMetrics screen;
-    screen.widthPx = shape.width;
-    screen.heightPx = shape.height;
-    screen.density = static_cast<float>(shape.height) / 400.0f;
-    adsdk::Sandbox::instance().setScreen(screen);
-    eng::UIScreen::setWindowSize(
-        {static_cast<float>(shape.width), static_cast<float>(shape.height)});
-  }
+  void useShape(const Shape& shape) { test_shapes::useScreen(shape); }
 
   // Opens the state's screen and puts its panels up; the screens' own start-up runs first,
   // except the HUD's, which needs a level around it.
