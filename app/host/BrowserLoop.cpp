@@ -16,6 +16,7 @@
 #include "app/host/HeadlessLoop.h"
 #include "app/host/WindowSession.h"
 #include "app/platform/Window.h"
+#include "app/ui/AdOverlay.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 
@@ -29,10 +30,25 @@ std::optional<glm::vec3> g_tilt;
 std::unique_ptr<WindowSession> g_session;
 bool g_firstFrameTold = false;
 bool g_hidden = false;  // the tab is in the background
+bool g_adToldCovering = false;
+
+// The page's own full-screen button sits over the canvas; while a full-screen ad is up it
+// would lie over the ad, so the page hides it until the ad is gone.
+void tellAdCover() {
+  const bool covers = ui::AdOverlay::coversScreen();
+  if (covers == g_adToldCovering) return;
+  g_adToldCovering = covers;
+  EM_ASM(
+      {
+        if (Module.onAdCover) Module.onAdCover($0 != = 0);
+      },
+      covers ? 1 : 0);
+}
 
 void browserFrame() {
   if (!g_session) return;
   g_session->frame(std::nullopt);
+  tellAdCover();
   if (!g_firstFrameTold) {
     g_firstFrameTold = true;
     EM_ASM(if (Module.onGameFrame) Module.onGameFrame(););

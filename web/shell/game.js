@@ -157,6 +157,8 @@
       window.farmtruckFirstFrameMs = performance.now();
       showStatus('');
     },
+    // A full-screen ad covers the whole canvas: the page's button keeps off it.
+    onAdCover: (covers) => fullscreenButton.classList.toggle('under-ad', covers),
     onGameQuit: () => showStatus('Thanks for playing! Reload the page to play again.'),
     onAbort: (what) => {
       console.error('farmtruck: the game stopped: ' + what);

@@ -73,6 +73,15 @@ class Game {
   constructor(page, cdp) {
     this.page = page;
     this.cdp = cdp;
+    // The page's full-screen button, seen while each full-screen ad was up and after it
+    // closed: it must keep off the ad and come back.
+    this.buttonUnderAds = { hidden: 0, shown: 0, back: 0, notBack: 0 };
+  }
+  buttonDisplay() {
+    return this.page.evaluate(() => ({
+      none: getComputedStyle(document.getElementById('fullscreen')).display === 'none',
+      full: !!document.fullscreenElement,
+    }));
   }
   state() {
     return this.page.evaluate(() =>
@@ -166,9 +175,14 @@ class Game {
         continue;
       }
       await sleep(200);
+      ++this.buttonUnderAds[(await this.buttonDisplay()).none ? 'hidden' : 'shown'];
       await this.tapAt(this.css(s.ad.close));
       await sleep(300);
-      if (!(await this.state()).ad) ++closed;
+      if (!(await this.state()).ad) {
+        ++closed;
+        const b = await this.buttonDisplay();
+        ++this.buttonUnderAds[!b.none || b.full ? 'back' : 'notBack'];
+      }
     }
     throw new Error('a test ad would not close');
   }
@@ -598,6 +612,9 @@ async function main() {
     check(again['vehicle1lock'] === 1 && corrupt.seen === 1,
       `after a reload the fresh store keeps the purchase (vehicle1lock ${again['vehicle1lock']}), with no new error`);
 
+    const u = game.buttonUnderAds;
+    check(u.hidden > 0 && u.shown === 0 && u.notBack === 0,
+      `the page's full-screen button kept off every full-screen ad (hidden under ${u.hidden}, shown over ${u.shown}) and came back after (${u.back} of ${u.back + u.notBack})`);
     check(foreign.length === 0, 'the page loaded nothing from another host' + (foreign.length ? ': ' + foreign.join(', ') : ''));
   } catch (e) {
     problems.push(e.message);
