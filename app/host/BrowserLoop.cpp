@@ -38,11 +38,7 @@ void tellAdCover() {
   const bool covers = ui::AdOverlay::coversScreen();
   if (covers == g_adToldCovering) return;
   g_adToldCovering = covers;
-  EM_ASM(
-      {
-        if (Module.onAdCover) Module.onAdCover($0 != = 0);
-      },
-      covers ? 1 : 0);
+  EM_ASM(if (Module.onAdCover) Module.onAdCover($0 > 0);, covers ? 1 : 0);
 }
 
 void browserFrame() {
