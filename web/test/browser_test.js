@@ -255,9 +255,27 @@ async function driveByTilt(game) {
   }
   await holdPhone(game, 0);
   await game.touches('touchEnd', []);
+  await stopTruck(game);
   check(turns.left < -5 && turns.right > 5,
     `tilt steering: the truck turned ${turns.left.toFixed(1)} degrees with the phone leaning left ` +
     `and ${turns.right.toFixed(1)} leaning right`);
+}
+
+// Holds the brake until the truck stands: left rolling, it can reach the river (and end
+// the level) during the checks that follow.
+async function stopTruck(game) {
+  const brake = await game.probe('#Brake');
+  if (!brake.active || !brake.screen) return;
+  await game.touches('touchStart', [{ ...game.css(brake.screen), id: 0 }]);
+  let last = (await game.probe('tag:truck')).world;
+  for (let i = 0; i < 40; ++i) {
+    await sleep(250);
+    const now = (await game.probe('tag:truck')).world;
+    const still = flat(last, now) < 0.05;
+    last = now;
+    if (still) break;
+  }
+  await game.touches('touchEnd', []);
 }
 
 // The page's full-screen button, tapped: the page goes full screen (where the button hides),
@@ -321,6 +339,10 @@ async function checkPageButton(game, shape) {
     `(${button.rect.map((v) => v.toFixed(1)).join(', ')} against ${slot.map((v) => v.toFixed(1)).join(', ')})`);
   const [bx, by, bw, bh] = button.rect;
   const faults = [];
+  // A card over the HUD hides its controls: say which, so a failure tells its cause.
+  for (const card of ['#PausePanel', '#CompletePanel', '#FailPanel', '#TimeOverPanel', '#RatePanel']) {
+    if ((await game.probe(card)).active) faults.push(card + ' is up');
+  }
   for (const ref of hudControls) {
     const o = await game.probe(ref);
     if (!o.found || !o.active || !o.screen) {
