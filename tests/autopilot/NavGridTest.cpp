@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,77 @@ TEST(NavGridTest, ClearanceCountsMetresToTheNearestWall) {
   EXPECT_FLOAT_EQ(g.clearance({13, 5}), 3.0f);
   EXPECT_TRUE(g.passable({13, 5}, 2.5f));
   EXPECT_FALSE(g.passable({12, 5}, 2.5f));
+}
+
+// The clearance passes run along whole rows, with the first and last column apart: on fields
+// of every narrow shape, and a wide one, each cell's clearance is the diagonal-step distance
+// to the nearest blocked cell, counted here from every blocked cell in turn.
+TEST(NavGridTest, ClearanceIsTheDistanceToTheNearestWallOnEveryShapeOfField) {
+  struct Field {
+    int w, h;
+    float cell;
+  };
+  const Field fields[] = {{1, 1, 1.0f}, {1, 9, 1.0f},  {9, 1, 0.5f},  {2, 2, 1.0f},
+                          {3, 7, 0.5f}, {13, 9, 1.0f}, {41, 17, 0.5f}};
+  unsigned seed = 7;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (const Field& f : fields) {
+    NavGrid g({0.0f, 0.0f}, {f.w * f.cell, f.h * f.cell}, f.cell);
+    ASSERT_EQ(g.width(), f.w);
+    ASSERT_EQ(g.height(), f.h);
+    std::vector<glm::ivec2> walls;
+    for (int y = 0; y < f.h; ++y) {
+      for (int x = 0; x < f.w; ++x) {
+        g.raiseGround({x, y}, 0.0f);
+        if (next() % 7 == 0) {
+          g.block({x, y});
+          walls.push_back({x, y});
+        }
+      }
+    }
+    g.finish(0.5f);
+    for (int y = 0; y < f.h; ++y) {
+      for (int x = 0; x < f.w; ++x) {
+        float nearest = 1e9f;
+        for (glm::ivec2 w : walls) {
+          const int dx = std::abs(w.x - x), dy = std::abs(w.y - y);
+          nearest = std::min(nearest, f.cell * (std::max(dx, dy) + 0.41421356f * std::min(dx, dy)));
+        }
+        if (walls.empty())
+          EXPECT_GE(g.clearance({x, y}), 1e8f) << f.w << " x " << f.h;
+        else
+          EXPECT_NEAR(g.clearance({x, y}), nearest, 1e-3f)
+              << f.w << " x " << f.h << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+// A map keeps its search arrays from one search to the next: whatever was searched before,
+// each search finds what it finds on a map that never searched.
+TEST(NavGridTest, ASearchIsTheSameAfterOtherSearchesOnTheSameMap) {
+  auto rows = open(40, 40);
+  for (int x = 0; x < 40; ++x)
+    if (x < 28 || x > 33) rows[20][x] = '#';
+  for (int y = 0; y < 14; ++y) rows[y][12] = '#';
+  struct Query {
+    glm::vec2 from, to;
+    float radius;
+  };
+  const Query queries[] = {{{3.5f, 3.5f}, {35.5f, 35.5f}, 1.0f},
+                           {{35.5f, 35.5f}, {3.5f, 3.5f}, 1.0f},
+                           {{3.5f, 30.5f}, {20.5f, 5.5f}, 3.2f},  // too wide for the gate
+                           {{3.5f, 3.5f}, {20.5f, 5.5f}, 0.5f},
+                           {{3.5f, 3.5f}, {35.5f, 35.5f}, 1.0f}};
+  const NavGrid kept = field(rows);
+  for (const Query& q : queries) {
+    NavGrid::PathOptions o;
+    o.radius = q.radius;
+    const NavGrid fresh = field(rows);
+    const auto path = kept.findPath(q.from, q.to, o);
+    EXPECT_EQ(path, fresh.findPath(q.from, q.to, o)) << "radius " << q.radius;
+    EXPECT_EQ(path.empty(), q.radius > 3.0f) << "radius " << q.radius;
+  }
 }
 
 }  // namespace

@@ -148,6 +148,67 @@ const MapCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SceneMapTest, testing::ValuesIn(kCases));
 
+// A map draws each footprint row by row, cut to its own edges: two maps on the same lattice,
+// one cutting through the things the other holds whole, must agree on every cell they share
+// (the finish pass judges steps and clearance from what lies inside, so a shared cell on the
+// smaller map's border may differ in that alone).
+TEST(SceneMapCut, MapsCutDifferentlyAgreeWhereTheyOverlap) {
+  eng::Log::setEcho(false);
+  eng::Runtime rt;
+  rt.scenes().setBuildList(
+      {{"gp", [&](eng::Scene& s) {
+          box(s, "Ground", {0, -1, 0}, {60, 2, 60});
+          box(s, "Platform", {-11, 0.15f, 4}, {9, 0.3f, 7});
+          box(s, "Plank", {-2.75f, 0.1f, 3}, {0.4f, 0.2f, 5});
+          box(s, "Ramp", {17, 0.6f, -8}, {6, 0.3f, 12}, false, "Untagged", -10.0f);
+          box(s, "Fence", {0.25f, 1, 7}, {30, 2, 0.1f});
+          GO wall = box(s, "Wall", {6, 1.5f, -19}, {14, 3, 0.6f});
+          wall->transform().setRotation(eng::eulerDegrees({0, 35, 0}));
+          box(s, "Pond", {-12, 0, -15}, {10, 1, 8}, true, "water");
+          GO tree = s.CreateObject("Tree");
+          tree->transform().setPosition({18, 1.2f, 2});
+          tree->AddComponent<eng::SphereCollider>()->setRadius(1.6f);
+        }}});
+  rt.scenes().loadNow(0);
+  rt.frame(0.02);
+  autopilot::MapRequest whole = middleOfTheGround();
+  autopilot::MapRequest cut = whole;
+  cut.min = {-12.0f, -20.0f};
+  cut.max = {18.0f, 7.0f};
+  const autopilot::NavGrid big = autopilot::buildNavGrid({&rt.scenes().activeScene()}, whole);
+  const autopilot::NavGrid small = autopilot::buildNavGrid({&rt.scenes().activeScene()}, cut);
+  const glm::ivec2 shift = big.cellOf(small.centre({0, 0}));
+  int blocked = 0, differ = 0;
+  for (int y = 1; y + 1 < small.height(); ++y) {
+    for (int x = 1; x + 1 < small.width(); ++x) {
+      const glm::ivec2 c{x, y};
+      ASSERT_EQ(big.centre(c + shift), small.centre(c));
+      blocked += small.blocked(c);
+      differ +=
+          small.ground(c) != big.ground(c + shift) || small.blocked(c) != big.blocked(c + shift);
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(blocked, 200);  // the cut does go through things
+
+  // West of the ramp, the surface is the platform's top, or the plank's one cell wide, exactly
+  // on the cells whose centres lie within their bounds, on the map that holds the platform
+  // whole and on the one that cuts it.
+  for (const autopilot::NavGrid* g : {&big, &small}) {
+    int wrong = 0;
+    for (int y = 0; y < g->height(); ++y) {
+      for (int x = 0; x < g->width(); ++x) {
+        const glm::vec2 at = g->centre({x, y});
+        if (at.x > 0.0f) continue;
+        const bool onPlatform = at.x >= -15.5f && at.x <= -6.5f && at.y >= 0.5f && at.y <= 7.5f;
+        const bool onPlank = at.x >= -2.95f && at.x <= -2.55f && at.y >= 0.5f && at.y <= 5.5f;
+        wrong += g->ground({x, y}) != (onPlatform ? 0.3f : onPlank ? 0.2f : 0.0f);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << (g == &big ? "whole" : "cut");
+  }
+}
+
 // A map kept between plans reads again only what moved, so after each change it must match a
 // map made from nothing: a gate whose parent swings, a box grown in place, one removed.
 TEST(SceneMapCache, MatchesAFreshMapAfterEveryChange) {

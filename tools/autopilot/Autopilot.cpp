@@ -32,10 +32,34 @@ glm::vec2 flatUnit(glm::vec3 v) {
   return len > 1e-5f ? f / len : glm::vec2(0.0f, 1.0f);
 }
 
+// The component of type T an object has, found again only when the object, or the number
+// of its components, is not the one last asked about, or the one found has gone.
+template <class T>
+class ComponentOf {
+ public:
+  std::shared_ptr<T> of(const eng::GameObject& obj) {
+    std::shared_ptr<T> found = found_.lock();
+    if (obj_.lock().get() != &obj || obj.components().size() != count_ ||
+        (found ? found->destroyed() : had_)) {
+      obj_ = obj.weak_from_this();
+      count_ = obj.components().size();
+      found = obj.GetComponent<T>();
+      found_ = found;
+      had_ = found != nullptr;
+    }
+    return found;
+  }
+
+ private:
+  std::weak_ptr<const eng::GameObject> obj_;
+  size_t count_ = 0;
+  std::weak_ptr<T> found_;
+  bool had_ = false;
+};
+
 // Where a marker's volume lies: its collider's centre, else the object's own place.
-glm::vec2 markerPoint(const eng::GameObject& obj) {
-  if (auto c = obj.GetComponent<eng::Collider>())
-    return flat(obj.transform().transformPoint(c->center()));
+glm::vec2 markerPoint(const eng::GameObject& obj, ComponentOf<eng::Collider>& colliders) {
+  if (auto c = colliders.of(obj)) return flat(obj.transform().transformPoint(c->center()));
   return flat(obj.transform().position());
 }
 
@@ -89,6 +113,9 @@ struct Autopilot::Brain {
   double lastHeadway = 0.0;
   double nextTrace = 0.0;
   ShapeCache shapes;  // what the maps read of the level, kept while it stands still
+  // The components looked at every frame, not searched for every frame.
+  mutable ComponentOf<eng::Collider> markerCollider;
+  ComponentOf<eng::Rigidbody> truckBody;
   std::unique_ptr<NavGrid> truckMap;
   const eng::GameObject* truckMapFor = nullptr;
 
@@ -180,7 +207,7 @@ struct Autopilot::Brain {
     } else if (auto w = view.walker(); w && phase == Phase::Walking) {
       p = w->transform().position();
     }
-    const float d = target ? glm::distance(flat(p), markerPoint(*target)) : -1.0f;
+    const float d = target ? glm::distance(flat(p), markerPoint(*target, markerCollider)) : -1.0f;
     std::snprintf(b, sizeof b,
                   "%.1f s %s at (%.1f, %.1f, %.1f) %.1f km/h pedal %.2f steer %.2f stick (%.2f, "
                   "%.2f), %.1f m to go",
@@ -207,7 +234,7 @@ struct Autopilot::Brain {
     s.position = flat(t.position());
     s.forward = flatUnit(t.forward());
     s.right = flatUnit(t.right());
-    const glm::vec2 goalPoint = markerPoint(*target);
+    const glm::vec2 goalPoint = markerPoint(*target, markerCollider);
     headway(glm::distance(s.position, goalPoint), now);
     const bool due =
         !walk.hasPath() || (walk.offPath() > 2.5f && now - lastPlan > 1.0) || now - lastPlan > 15.0;
@@ -249,7 +276,7 @@ struct Autopilot::Brain {
     s.highSpeedSteerFactor = controller->tuning.highSpeedSteerFactor;
     s.topSpeedKmh = controller->tuning.topSpeedKmh;
     // Held still for a moment after a cut scene: pushing now would only count as stuck.
-    if (auto rb = body.GetComponent<eng::Rigidbody>(); rb && rb->isKinematic()) {
+    if (auto rb = truckBody.of(body); rb && rb->isKinematic()) {
       controls.drive(0.0f, 0.0f);
       return;
     }
@@ -259,7 +286,7 @@ struct Autopilot::Brain {
       controls.drive(c.pedal, 0.0f);
       return;
     }
-    const glm::vec2 goalPoint = markerPoint(*target);
+    const glm::vec2 goalPoint = markerPoint(*target, markerCollider);
     headway(glm::distance(s.position, goalPoint), now);
     const bool due = !truck.hasPath() || truck.takeReplanRequest() ||
                      (truck.offPath() > 6.0f && !truck.backing() && now - lastPlan > 2.0) ||

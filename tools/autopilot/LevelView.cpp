@@ -1,14 +1,17 @@
 #include "tools/autopilot/LevelView.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <glm/geometric.hpp>
 
+#include "engine/core/CastMemo.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "game/hud/UIControler.h"
 #include "game/level/CheckPointAndArrowsControl.h"
 #include "game/state/PrefsKeys.h"
 #include "game/state/SceneVocabulary.h"
-#include "tools/autopilot/SceneMap.h"
 #include "vehicle/VehicleInput.h"
 
 namespace autopilot {
@@ -70,22 +73,25 @@ void LevelView::scanScene() {
   shownSince_.clear();
   spot_.reset();
   nextSpotSearch_ = -1.0;
-  for (eng::Scene* s : scenes()) {
-    for (const auto& root : s->roots()) {
-      for (auto& w : root->GetComponentsInChildren<game::LeftJoystickPlayerController>(true))
-        walkers_.push_back(w);
-    }
-  }
-  for (auto& c : allColliders(scenes())) colliders_.push_back(c);
   spots_.clear();
-  for (const char* tag : kSpotTags) {
-    for (eng::Scene* s : scenes()) {
-      for (const auto& root : s->roots())
-        root->forEachInTree([&](eng::GameObject& g) {
-          if (g.CompareTag(tag)) spots_.push_back(g.shared_from_this());
-        });
+  // One walk over every object, in scene, root and tree order; the spots go by the order
+  // of the tags looked for.
+  std::vector<eng::Ref<eng::GameObject>> spotsByTag[std::size(kSpotTags)];
+  auto visit = [&](auto& self, eng::GameObject& g) -> void {
+    for (const auto& comp : g.components()) {
+      if (comp->destroyed()) continue;
+      if (eng::convertsTo<game::LeftJoystickPlayerController>(*comp))
+        walkers_.push_back(std::dynamic_pointer_cast<game::LeftJoystickPlayerController>(comp));
+      if (eng::convertsTo<eng::Collider>(*comp))
+        colliders_.push_back(std::dynamic_pointer_cast<eng::Collider>(comp));
     }
-  }
+    for (size_t t = 0; t < std::size(kSpotTags); ++t)
+      if (g.CompareTag(kSpotTags[t])) spotsByTag[t].push_back(g.shared_from_this());
+    for (const auto& child : g.children()) self(self, *child);
+  };
+  for (eng::Scene* s : scenes())
+    for (const auto& root : s->roots()) visit(visit, *root);
+  for (auto& bucket : spotsByTag) spots_.insert(spots_.end(), bucket.begin(), bucket.end());
   inputOf_ = nullptr;
   input_.reset();
   scanned_ = &rt_.scenes().activeScene();
@@ -173,19 +179,26 @@ void LevelView::pickRouteMarker() {
   const long long frame = rt_.time().frameCount;
   std::shared_ptr<eng::GameObject> best;
   long long bestSince = -1;
+  auto find = [this](const eng::GameObject* obj) {
+    return std::find_if(shownSince_.begin(), shownSince_.end(),
+                        [obj](const auto& entry) { return entry.first == obj; });
+  };
   auto consider = [&](const std::vector<eng::Ref<eng::GameObject>>& list) {
     for (const auto& ref : list) {
-      auto obj = ref.lock();
+      const eng::GameObject* obj = ref.get();
       if (!obj) continue;
+      auto it = find(obj);
       if (!obj->activeInHierarchy()) {
-        shownSince_.erase(obj.get());
+        if (it != shownSince_.end()) {
+          *it = shownSince_.back();
+          shownSince_.pop_back();
+        }
         continue;
       }
-      auto [it, inserted] = shownSince_.emplace(obj.get(), frame);
-      (void)inserted;
+      if (it == shownSince_.end()) it = shownSince_.insert(shownSince_.end(), {obj, frame});
       if (it->second >= bestSince) {
         bestSince = it->second;
-        best = obj;
+        best = ref.lock();
       }
     }
   };

@@ -10,7 +10,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -84,8 +84,8 @@ class LevelView {
   const eng::GameObject* inputOf_ = nullptr;
   eng::Ref<veh::VehicleInput> input_;
   const eng::Scene* scanned_ = nullptr;
-  // Route markers shown now, by the frame they were first seen shown.
-  std::unordered_map<const eng::GameObject*, long long> shownSince_;
+  // Route markers shown now, by the frame they were first seen shown: a handful at most.
+  std::vector<std::pair<const eng::GameObject*, long long>> shownSince_;
   // Boarding spots, looked for again a few times a second.
   double nextSpotSearch_ = -1.0;
   eng::Ref<eng::GameObject> spot_;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <queue>
+#include <functional>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -12,6 +12,8 @@ namespace autopilot {
 namespace {
 constexpr float kFar = 1e9f;
 constexpr float kSqrt2 = 1.41421356f;
+// std::min by value, which the vectoriser takes where it leaves a reference to a temporary.
+inline float least(float a, float b) { return b < a ? b : a; }
 const glm::ivec2 kSteps[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 }  // namespace
 
@@ -27,52 +29,55 @@ NavGrid::NavGrid(glm::vec2 min, glm::vec2 max, float cell)
 }
 
 void NavGrid::finish(float maxStep) {
-  // Only the ground is read here, so the cells can be blocked as they are found.
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const int i = y * width_ + x;
-      const float g = ground_[i];
-      if (g == kNoGround) {
-        blocked_[i] = 1;
-        continue;
-      }
-      // A step too high for the wheels: both cells are off limits, so neither the top nor
-      // the foot of a wall or cliff is driven along.
-      if (x + 1 < width_ && std::abs(ground_[i + 1] - g) > maxStep)
-        blocked_[i] = blocked_[i + 1] = 1;
-      if (y + 1 < height_ && std::abs(ground_[i + width_] - g) > maxStep)
-        blocked_[i] = blocked_[i + width_] = 1;
-    }
+  // Only the ground is read here, so the cells can be blocked as they are found. A step too
+  // high for the wheels blocks both cells, so neither the top nor the foot of a wall or cliff
+  // is driven along; it is judged from the cell before it (to the left or below) when that
+  // one has ground. The loops have no branches, so the compiler can take many cells at once.
+  const size_t w = static_cast<size_t>(width_), h = static_cast<size_t>(height_);
+  const float most = maxStep;
+  scratch_.steps.assign(w, 0);
+  std::uint8_t* step = scratch_.steps.data();
+  for (size_t y = 0; y < h; ++y) {
+    const float* g = &ground_[y * w];
+    std::uint8_t* b = &blocked_[y * w];
+    for (size_t x = 0; x < w; ++x) b[x] |= g[x] == kNoGround;
+    for (size_t x = 0; x + 1 < w; ++x)
+      step[x] = (g[x] != kNoGround) & (std::abs(g[x + 1] - g[x]) > most);
+    for (size_t x = 0; x + 1 < w; ++x) b[x] |= step[x];
+    for (size_t x = 0; x + 1 < w; ++x) b[x + 1] |= step[x];
+    if (y + 1 == h) continue;
+    const float* up = g + w;
+    for (size_t x = 0; x < w; ++x) step[x] = (g[x] != kNoGround) & (std::abs(up[x] - g[x]) > most);
+    for (size_t x = 0; x < w; ++x) b[x] |= step[x];
+    for (size_t x = 0; x < w; ++x) b[x + w] |= step[x];
   }
   computeClearance();
 }
 
-// Two-pass chamfer distance: exact enough for keeping a truck off a fence.
+// Two-pass chamfer distance: exact enough for keeping a truck off a fence. Each pass takes
+// the row it follows first, which leaves no dependence inside the row, then runs along the
+// row; the minimum is the same whatever the order it is taken in.
 void NavGrid::computeClearance() {
   const float d1 = cell_, d2 = cell_ * kSqrt2;
+  const size_t w = static_cast<size_t>(width_), h = static_cast<size_t>(height_);
   for (size_t i = 0; i < blocked_.size(); ++i) clearance_[i] = blocked_[i] ? 0.0f : kFar;
-  auto at = [&](int x, int y) -> float& { return clearance_[static_cast<size_t>(y) * width_ + x]; };
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      float& c = at(x, y);
-      if (x > 0) c = std::min(c, at(x - 1, y) + d1);
-      if (y > 0) {
-        c = std::min(c, at(x, y - 1) + d1);
-        if (x > 0) c = std::min(c, at(x - 1, y - 1) + d2);
-        if (x + 1 < width_) c = std::min(c, at(x + 1, y - 1) + d2);
-      }
-    }
+  // The three cells of the row before (below or above) that reach a cell of this one.
+  auto fromRow = [w, d1, d2](float* c, const float* before) {
+    c[0] = least(c[0], before[0] + d1);
+    if (w > 1) c[0] = least(c[0], before[1] + d2);
+    for (size_t x = 1; x + 1 < w; ++x)
+      c[x] = least(c[x], least(before[x] + d1, least(before[x - 1], before[x + 1]) + d2));
+    if (w > 1) c[w - 1] = least(c[w - 1], least(before[w - 1] + d1, before[w - 2] + d2));
+  };
+  for (size_t y = 0; y < h; ++y) {
+    float* c = &clearance_[y * w];
+    if (y > 0) fromRow(c, c - w);
+    for (size_t x = 1; x < w; ++x) c[x] = least(c[x], c[x - 1] + d1);
   }
-  for (int y = height_ - 1; y >= 0; --y) {
-    for (int x = width_ - 1; x >= 0; --x) {
-      float& c = at(x, y);
-      if (x + 1 < width_) c = std::min(c, at(x + 1, y) + d1);
-      if (y + 1 < height_) {
-        c = std::min(c, at(x, y + 1) + d1);
-        if (x + 1 < width_) c = std::min(c, at(x + 1, y + 1) + d2);
-        if (x > 0) c = std::min(c, at(x - 1, y + 1) + d2);
-      }
-    }
+  for (size_t y = h; y-- > 0;) {
+    float* c = &clearance_[y * w];
+    if (y + 1 < h) fromRow(c, c + w);
+    for (size_t x = w - 1; x-- > 0;) c[x] = least(c[x], c[x + 1] + d1);
   }
 }
 
@@ -84,14 +89,15 @@ bool NavGrid::nearestPassable(glm::vec2 p, float radius, float maxDistance, glm:
     return true;
   }
   const int reach = static_cast<int>(std::ceil(maxDistance / cell_));
-  std::vector<std::uint8_t> seen(blocked_.size(), 0);
-  std::deque<glm::ivec2> open{start};
+  std::vector<std::uint8_t>& seen = scratch_.seen;
+  seen.assign(blocked_.size(), 0);
+  std::vector<glm::ivec2>& open = scratch_.frontier;  // first in, first out from `next`
+  open.assign(1, start);
   seen[index(start)] = 1;
   bool found = false;
   float best = kFar;
-  while (!open.empty()) {
-    const glm::ivec2 c = open.front();
-    open.pop_front();
+  for (size_t next = 0; next < open.size();) {
+    const glm::ivec2 c = open[next++];
     const float d = glm::distance(centre(c), p);
     if (found && d > best + 2.0f * cell_) break;
     if (passable(c, radius) && d < best) {
@@ -123,11 +129,21 @@ bool NavGrid::lineOfSight(glm::vec2 a, glm::vec2 b, float radius) const {
 std::vector<glm::ivec2> NavGrid::search(glm::ivec2 start, glm::ivec2 goal,
                                         const PathOptions& o) const {
   const size_t n = blocked_.size();
-  std::vector<float> g(n, kFar);
-  std::vector<int> from(n, -1);
-  std::vector<std::uint8_t> closed(n, 0);
+  std::vector<float>& g = scratch_.g;
+  std::vector<int>& from = scratch_.from;
+  std::vector<std::uint8_t>& closed = scratch_.closed;
+  g.assign(n, kFar);
+  from.assign(n, -1);
+  closed.assign(n, 0);
+  // A priority queue of its own storage: the same heap operations std::priority_queue does.
   using Item = std::pair<float, int>;
-  std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+  std::vector<Item>& open = scratch_.open;
+  open.clear();
+  const std::greater<Item> later;
+  auto push = [&](Item item) {
+    open.push_back(item);
+    std::push_heap(open.begin(), open.end(), later);
+  };
   auto heuristic = [&](glm::ivec2 c) {
     const int dx = std::abs(c.x - goal.x), dy = std::abs(c.y - goal.y);
     return cell_ * (static_cast<float>(std::max(dx, dy)) +
@@ -140,11 +156,12 @@ std::vector<glm::ivec2> NavGrid::search(glm::ivec2 start, glm::ivec2 goal,
   };
   const int s = index(start), t = index(goal);
   g[s] = 0.0f;
-  open.push({heuristic(start), s});
+  push({heuristic(start), s});
   int expanded = 0;
   while (!open.empty()) {
-    const int i = open.top().second;
-    open.pop();
+    const int i = open.front().second;
+    std::pop_heap(open.begin(), open.end(), later);
+    open.pop_back();
     if (closed[i]) continue;
     closed[i] = 1;
     if (i == t) break;
@@ -163,7 +180,7 @@ std::vector<glm::ivec2> NavGrid::search(glm::ivec2 start, glm::ivec2 goal,
       if (g[i] + step < g[j]) {
         g[j] = g[i] + step;
         from[j] = i;
-        open.push({g[j] + heuristic(nb), j});
+        push({g[j] + heuristic(nb), j});
       }
     }
   }

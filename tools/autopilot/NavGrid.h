@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -32,7 +33,7 @@ class NavGrid {
   bool inside(glm::ivec2 c) const { return c.x >= 0 && c.y >= 0 && c.x < width_ && c.y < height_; }
   glm::ivec2 cellOf(glm::vec2 p) const {
     const glm::vec2 f = (p - origin_) / cell_;
-    return {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y))};
+    return {floorToInt(f.x), floorToInt(f.y)};
   }
   glm::vec2 centre(glm::ivec2 c) const {
     return origin_ + (glm::vec2(c) + glm::vec2(0.5f)) * cell_;
@@ -45,6 +46,8 @@ class NavGrid {
     float& g = ground_[index(c)];
     if (top > g) g = top;
   }
+  // The surface of row y, cells 0 to width() - 1, for drawing a run of cells at once.
+  float* groundRow(int y) { return &ground_[static_cast<size_t>(y) * width_]; }
   bool blocked(glm::ivec2 c) const { return blocked_[index(c)] != 0; }
   void block(glm::ivec2 c) { blocked_[index(c)] = 1; }
 
@@ -72,12 +75,32 @@ class NavGrid {
   };
   // World points from `from` to `to`, straightened, both ends included; empty when no way
   // exists. The goal itself may lie in a blocked cell (a trigger beside a truck): the path
-  // then runs to the nearest passable cell and on to the goal.
+  // then runs to the nearest passable cell and on to the goal. The search works in arrays the
+  // map keeps, so a map is searched by one thread at a time.
   std::vector<glm::vec2> findPath(glm::vec2 from, glm::vec2 to, const PathOptions& o) const;
 
  private:
+  // std::floor, cast: the same for every cell index a map can hold, without the library call
+  // that line-of-sight checks make hundreds of times per leg.
+  static int floorToInt(float f) {
+    const int i = static_cast<int>(f);
+    return f < static_cast<float>(i) ? i - 1 : i;
+  }
   std::vector<glm::ivec2> search(glm::ivec2 start, glm::ivec2 goal, const PathOptions& o) const;
   void computeClearance();
+
+  // The working arrays of a search, kept from one search on this map to the next so a
+  // replan does not allocate and fault in a map's worth of memory each time; and a row of
+  // whether each cell steps too high to the next, for finish().
+  struct Scratch {
+    std::vector<float> g;
+    std::vector<int> from;
+    std::vector<std::uint8_t> closed;
+    std::vector<std::pair<float, int>> open;  // a binary heap, smallest first
+    std::vector<std::uint8_t> seen;
+    std::vector<glm::ivec2> frontier;
+    std::vector<std::uint8_t> steps;
+  };
 
   glm::vec2 origin_;
   float cell_;
@@ -85,6 +108,7 @@ class NavGrid {
   std::vector<float> ground_;
   std::vector<std::uint8_t> blocked_;
   std::vector<float> clearance_;
+  mutable Scratch scratch_;
 };
 
 }  // namespace autopilot

@@ -65,23 +65,27 @@ float segmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
   return glm::distance(p, a + ab * t);
 }
 
-// Inside the polygon, or within pad of its outline.
-bool covers(const Poly& poly, glm::vec2 p, float pad) {
+// Inside the polygon, or within pad of its outline. `outside`: the caller knows the point
+// lies outside it, so only the pad is left to look at.
+bool covers(const Poly& poly, glm::vec2 p, float pad, bool outside = false) {
   if (poly.empty()) return false;
   if (poly.size() < 3) {
     return segmentDistance(p, poly.front(), poly.back()) <= pad;
   }
-  bool inside = true;
-  for (size_t i = 0; i < poly.size(); ++i) {
-    if (cross(poly[i], poly[(i + 1) % poly.size()], p) < 0) {
-      inside = false;
-      break;
+  const size_t n = poly.size();
+  if (!outside) {
+    bool inside = true;
+    for (size_t i = 0; i < n; ++i) {
+      if (cross(poly[i], poly[i + 1 == n ? 0 : i + 1], p) < 0) {
+        inside = false;
+        break;
+      }
     }
+    if (inside) return true;
   }
-  if (inside) return true;
   if (pad <= 0.0f) return false;
-  for (size_t i = 0; i < poly.size(); ++i)
-    if (segmentDistance(p, poly[i], poly[(i + 1) % poly.size()]) <= pad) return true;
+  for (size_t i = 0; i < n; ++i)
+    if (segmentDistance(p, poly[i], poly[i + 1 == n ? 0 : i + 1]) <= pad) return true;
   return false;
 }
 
@@ -96,29 +100,61 @@ bool alongTheAxes(const Poly& poly) {
   return true;
 }
 
-// Calls f for every cell whose centre the footprint covers.
-template <class F>
-void forCells(const NavGrid& g, const Poly& poly, float pad, F&& f) {
+// Calls run(y, first, last) for every run of cells along a row whose centres the footprint
+// covers; forCells below takes them one by one.
+template <class Run>
+void forRuns(const NavGrid& g, const Poly& poly, float pad, Run&& run) {
   if (poly.empty()) return;
   glm::vec2 lo = poly.front(), hi = poly.front();
   for (glm::vec2 p : poly) {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
-  // Most footprints are unturned boxes: their inner cells skip the outline test.
+  // Most footprints are unturned boxes: their inner cells skip the outline test, and without
+  // a pad nothing else is covered. A cell centre's x grows with the column and its z with
+  // the row, so the inner cells of a row are one run of columns.
   const bool rect = alongTheAxes(poly);
   const glm::vec2 inLo = lo, inHi = hi;
   lo -= glm::vec2(pad);
   hi += glm::vec2(pad);
   const glm::ivec2 a = glm::max(g.cellOf(lo), glm::ivec2(0));
   const glm::ivec2 b = glm::min(g.cellOf(hi), glm::ivec2(g.width() - 1, g.height() - 1));
-  for (int y = a.y; y <= b.y; ++y) {
+  if (a.x > b.x) return;
+  int inFirst = b.x + 1, inLast = b.x;  // the columns whose centres lie within [inLo, inHi]
+  if (rect) {
     for (int x = a.x; x <= b.x; ++x) {
-      const glm::vec2 c = g.centre({x, y});
-      const bool inside = rect && c.x >= inLo.x && c.x <= inHi.x && c.y >= inLo.y && c.y <= inHi.y;
-      if (inside || ((!rect || pad > 0.0f) && covers(poly, c, pad))) f({x, y}, c);
+      const float cx = g.centre({x, 0}).x;
+      if (cx < inLo.x) continue;
+      if (cx > inHi.x) {
+        inLast = x - 1;
+        break;
+      }
+      inFirst = std::min(inFirst, x);
     }
   }
+  const bool outline = !rect || pad > 0.0f;
+  for (int y = a.y; y <= b.y; ++y) {
+    const float cy = g.centre({0, y}).y;
+    const bool rowIn = rect && cy >= inLo.y && cy <= inHi.y;
+    if (!outline) {
+      if (rowIn && inFirst <= inLast) run(y, inFirst, inLast);
+      continue;
+    }
+    // An unturned box's outline tests agree with its bounds, so a cell outside them is
+    // outside it.
+    for (int x = a.x; x <= b.x; ++x) {
+      if ((rowIn && x >= inFirst && x <= inLast) || covers(poly, g.centre({x, y}), pad, rect))
+        run(y, x, x);
+    }
+  }
+}
+
+// Calls f(cell, centre) for every cell whose centre the footprint covers.
+template <class F>
+void forCells(const NavGrid& g, const Poly& poly, float pad, F&& f) {
+  forRuns(g, poly, pad, [&](int y, int first, int last) {
+    for (int x = first; x <= last; ++x) f(glm::ivec2(x, y), g.centre({x, y}));
+  });
 }
 
 Box boxOf(const eng::BoxCollider& c) {
@@ -178,12 +214,12 @@ bool asSlab(const Box& b, Slab& s) {
   return true;
 }
 
-// Height of the slab's top face above the point (x, z).
-float topAt(const Slab& s, glm::vec2 p) {
-  const glm::vec3 c = s.box.centre + s.normal * s.box.half[s.up];
-  const glm::vec3& n = s.normal;
-  return c.y - (n.x * (p.x - c.x) + n.z * (p.y - c.z)) / n.y;
-}
+// Height of the slab's top face above a point (x, z).
+struct TopFace {
+  explicit TopFace(const Slab& s) : c(s.box.centre + s.normal * s.box.half[s.up]), n(s.normal) {}
+  float at(glm::vec2 p) const { return c.y - (n.x * (p.x - c.x) + n.z * (p.y - c.z)) / n.y; }
+  glm::vec3 c, n;
+};
 
 Poly topFace(const Slab& s) {
   const int a = (s.up + 1) % 3, b = (s.up + 2) % 3;
@@ -431,13 +467,22 @@ NavGrid buildNavGrid(const std::vector<eng::Collider*>& colliders, const MapRequ
   // below it: one that leaves no headroom is driven on, one above the headroom is ignored.
   std::sort(slabs.begin(), slabs.end(),
             [](const Slab* a, const Slab* b) { return a->top < b->top; });
+  const float headroom = q.headroom;
   for (const Slab* s : slabs) {
     const float thick = 2.0f * s->box.half[s->up] / std::max(s->normal.y, 0.1f);
-    forCells(grid, topFace(*s), 0.0f, [&](glm::ivec2 cell, glm::vec2 at) {
-      const float top = topAt(*s, at);
-      const float g = grid.ground(cell);
-      if (g == NavGrid::kNoGround || top - thick <= g + q.headroom) grid.raiseGround(cell, top);
-    });
+    // Row by row without branches, so the compiler takes several cells at once.
+    forRuns(grid, topFace(*s), 0.0f,
+            [&grid, face = TopFace(*s), thick, headroom](int y, int first, int last) {
+              float* ground = grid.groundRow(y);
+              // NavGrid::centre, taken apart so that the stores below cannot be its inputs.
+              const float x0 = grid.origin().x, cell = grid.cellSize(), z = grid.centre({0, y}).y;
+              for (int x = first; x <= last; ++x) {
+                const float top = face.at({x0 + (static_cast<float>(x) + 0.5f) * cell, z});
+                const float g = ground[x];
+                const bool under = (g == NavGrid::kNoGround) | (top - thick <= g + headroom);
+                ground[x] = (under & (top > g)) ? top : g;
+              }
+            });
   }
   for (const Placed& p : solids) {
     const Solid& s = *p.solid;
