@@ -132,6 +132,14 @@ gl::Texture UiRenderer::makeRgbaTexture(int width, int height, const unsigned ch
   return t;
 }
 
+void UiRenderer::blendPremultiplied(const ImDrawList*, const ImDrawCmd*) {
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UiRenderer::blendStraight(const ImDrawList*, const ImDrawCmd*) {
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 RenderStats UiRenderer::render(const ImDrawData* data, glm::ivec2 fb) {
   RenderStats stats;
   if (!data || !data->Valid || data->CmdListsCount == 0 || fb.x <= 0 || fb.y <= 0) return stats;
@@ -144,7 +152,7 @@ RenderStats UiRenderer::render(const ImDrawData* data, glm::ivec2 fb) {
   glViewport(0, 0, fb.x, fb.y);
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  blendStraight(nullptr, nullptr);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);

@@ -14,6 +14,8 @@
 #include "app/render/ShaderProgram.h"
 
 struct ImDrawData;
+struct ImDrawList;
+struct ImDrawCmd;
 
 namespace app {
 
@@ -27,9 +29,15 @@ class UiRenderer {
   // context's font atlas tells shapes from text.
   RenderStats render(const ImDrawData* data, glm::ivec2 framebufferSize);
 
+  // Draw-list callbacks: what follows `blendPremultiplied` is blended as colour already
+  // multiplied by its alpha (a picture this renderer drew into a cleared texture), until
+  // `blendStraight` returns to the usual.
+  static void blendPremultiplied(const ImDrawList*, const ImDrawCmd*);
+  static void blendStraight(const ImDrawList*, const ImDrawCmd*);
+
   // A single-channel coverage texture read as white with that alpha (font atlases).
   static gl::Texture makeAlphaTexture(int width, int height, const unsigned char* pixels);
-  // An RGBA texture for pictures in the UI.
+  // An RGBA texture for pictures in the UI; left undefined when `pixels` is null.
   static gl::Texture makeRgbaTexture(int width, int height, const unsigned char* pixels);
 
  private:

@@ -8,7 +8,6 @@
 
 #include "app/ui/Icons.h"
 #include "app/ui/Paint.h"
-#include "app/ui/ShapesPaint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -171,7 +170,7 @@ void CanvasPainter::drawObject(ImDrawList* dl, const eng::Canvas& canvas, eng::G
     }
   }
 
-  if (shapes) drawShapes(dl, *shapes, r.min, r.max, k);
+  if (shapes) shapes_.draw(dl, *shapes, r.min, r.max, k);
 
   if (text && !text->text.empty() && text->color.a > 0.0f) {
     TextStyle style;

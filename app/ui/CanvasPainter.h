@@ -16,6 +16,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/ui/ShapesPaint.h"
+
 struct ImDrawList;
 struct ImFont;
 
@@ -47,6 +49,7 @@ class CanvasPainter {
   void drawObject(ImDrawList* dl, const eng::Canvas& canvas, eng::GameObject& go);
 
   FontSource fonts_;
+  ShapesPainter shapes_;
   std::set<std::string> unknown_;
 };
 

@@ -17,17 +17,8 @@ const glm::vec4 kAhead{1.0f, 1.0f, 1.0f, 0.9f};
 const glm::vec4 kRim{0.1f, 0.1f, 0.15f, 0.9f};
 const glm::vec4 kSelf{0.18f, 0.55f, 0.95f, 1.0f};
 
-// World x, z to map units: centred on `centre`, `ahead` pointing up.
-struct Projection {
-  glm::vec2 centre{0.0f};
-  glm::vec2 ahead{0.0f, 1.0f};
-  float scale = 1.0f;  // map units per metre
-  glm::vec2 operator()(glm::vec2 w) const {
-    const glm::vec2 d = w - centre;
-    const glm::vec2 right{ahead.y, -ahead.x};
-    return {glm::dot(d, right) * scale, -glm::dot(d, ahead) * scale};
-  }
-};
+// World x, z (as a vec2) to plan units: north up, y down, a metre each.
+glm::vec2 toPlan(glm::vec2 w) { return {w.x, -w.y}; }
 
 glm::vec2 flat(glm::vec3 p) { return {p.x, p.z}; }
 
@@ -36,70 +27,69 @@ glm::vec2 heading(const eng::GameObject& go) {
   return glm::length(f) > 1e-6f ? glm::normalize(f) : glm::vec2{0.0f, 1.0f};
 }
 
-}  // namespace
-
-void Minimap::measure() {
-  auto reachOf = [](const std::vector<MapGeometry::Area>& areas, std::vector<Reach>& out) {
-    out.clear();
-    for (const auto& a : areas) {
-      Reach r;
-      for (glm::vec2 c : a.corners) r.mid += c;
-      if (!a.corners.empty()) r.mid /= static_cast<float>(a.corners.size());
-      for (glm::vec2 c : a.corners) r.radius = std::max(r.radius, glm::length(c - r.mid));
-      out.push_back(r);
-    }
+// `minWidth`: the narrowest road in metres, so that none is drawn thinner than two canvas
+// units.
+std::shared_ptr<const VectorShapes::Plan> planOf(const MapGeometry& g, float minWidth) {
+  using Kind = VectorShapes::Shape::Kind;
+  auto plan = std::make_shared<VectorShapes::Plan>();
+  auto& out = plan->shapes;
+  auto add = [&out](Kind kind, float width, glm::vec4 colour, const std::vector<glm::vec2>& at) {
+    auto& s = out.emplace_back(VectorShapes::Shape{kind, {}, width, colour});
+    for (glm::vec2 p : at) s.points.push_back(toPlan(p));
   };
-  measured_ = geometry;
-  reachOf(geometry->ground, groundReach_);
-  reachOf(geometry->buildings, buildingReach_);
+  auto areas = [&](const std::vector<MapGeometry::Area>& list) {
+    for (const auto& a : list)
+      if (!a.corners.empty()) add(Kind::Polygon, 0.0f, a.colour, a.corners);
+  };
+  areas(g.ground);
+  for (const auto& d : g.ponds) add(Kind::Circle, d.radius, d.colour, {d.at});
+  for (const auto& l : g.roads)
+    add(Kind::Polyline, std::max(l.width, minWidth), l.colour, l.points);
+  areas(g.buildings);
+  return plan;
 }
+
+}  // namespace
 
 void Minimap::LateUpdate() {
   auto out = shapes.lock();
   if (!out) return;
   out->clear();
+  out->plan.reset();
   showsNext_ = false;
   aheadDrawn_ = 0;
+  // A rect pinned at one anchor point is its size delta large, whatever its parents' rects:
+  // the walk up the layout is spared every frame.
   auto rt = out->gameObject().GetComponent<eng::RectTransform>();
-  const glm::vec2 half = rt ? rt->rect().size() * 0.5f : glm::vec2(100.0f);
+  const glm::vec2 half = !rt                              ? glm::vec2(100.0f)
+                         : rt->anchorMin == rt->anchorMax ? rt->sizeDelta * 0.5f
+                                                          : rt->rect().size() * 0.5f;
   const guide::GO who = guide::guidedCarrier();
 
-  Projection proj;
-  float reach = 0.0f;  // metres from the centre worth drawing
+  VectorShapes::View& view = out->view;
   if (follow) {
     if (!who) return;
-    proj.centre = flat(who->transform().position());
-    proj.ahead = heading(*who);
-    proj.scale = 2.0f * std::min(half.x, half.y) / metresAcross;
-    reach = glm::length(half) / proj.scale;
+    // Turned so that the heading points up the map.
+    const glm::vec2 ahead = heading(*who);
+    view.centre = toPlan(flat(who->transform().position()));
+    view.turn = {ahead.y, -ahead.x};
+    view.scale = 2.0f * std::min(half.x, half.y) / metresAcross;
   } else {
     const float extent = geometry ? geometry->extent : 430.0f;
-    proj.scale = std::min(half.x, half.y) / extent;
-    reach = 1e9f;
+    view.centre = glm::vec2(0.0f);
+    view.turn = {1.0f, 0.0f};
+    view.scale = std::min(half.x, half.y) / extent;
   }
-  auto near = [&](glm::vec2 w, float slack) {
-    return glm::length(w - proj.centre) <= reach + slack;
-  };
+  auto proj = [&view](glm::vec2 w) { return view.toCanvas(toPlan(w)); };
 
-  if (geometry) {
-    if (measured_ != geometry || groundReach_.size() != geometry->ground.size() ||
-        buildingReach_.size() != geometry->buildings.size())
-      measure();
-    auto area = [&](const MapGeometry::Area& a, const Reach& at) {
-      if (a.corners.empty() || !near(at.mid, at.radius)) return;
-      auto& pts = out->add(VectorShapes::Shape::Kind::Polygon, 0.0f, a.colour);
-      for (glm::vec2 c : a.corners) pts.push_back(proj(c));
-    };
-    for (size_t i = 0; i < geometry->ground.size(); ++i) area(geometry->ground[i], groundReach_[i]);
-    for (const auto& d : geometry->ponds)
-      if (near(d.at, d.radius)) out->circle(proj(d.at), d.radius * proj.scale, d.colour);
-    for (const auto& l : geometry->roads) {
-      auto& pts = out->add(VectorShapes::Shape::Kind::Polyline,
-                           std::max(l.width * proj.scale, 2.0f), l.colour);
-      for (glm::vec2 p : l.points) pts.push_back(proj(p));
+  if (geometry && view.scale > 0.0f && std::isfinite(view.scale)) {  // not on an empty rect
+    const float minWidth = 2.0f / view.scale;
+    if (planned_ != geometry || planMinWidth_ != minWidth || !plan_) {
+      plan_ = planOf(*geometry, minWidth);
+      planned_ = geometry;
+      planMinWidth_ = minWidth;
     }
-    for (size_t i = 0; i < geometry->buildings.size(); ++i)
-      area(geometry->buildings[i], buildingReach_[i]);
+    out->plan = plan_;
   }
 
   guide::RouteView& route = route_;

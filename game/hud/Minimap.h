@@ -3,6 +3,9 @@
 // the route's shown marker (kept at the map's rim when it lies beyond) and the markers still
 // to come. The small map follows the carrier and turns with it, ahead up; the full map
 // shows the whole farm, north up. It reads the route; it never changes it.
+//
+// The farm's plan (VectorShapes::plan: metres, north up, world (x, z) at plan (x, -z)) is
+// made once per ground plan; each frame only the view on it and the few markers change.
 
 #include <memory>
 #include <vector>
@@ -59,14 +62,10 @@ class Minimap : public eng::Behaviour {
   bool showsNext_ = false;
   glm::vec2 nextAt_{0.0f};
   int aheadDrawn_ = 0;
-  // Each area's middle and reach, measured once per ground plan rather than every frame.
-  struct Reach {
-    glm::vec2 mid{0.0f};
-    float radius = 0.0f;
-  };
-  void measure();
-  std::shared_ptr<const MapGeometry> measured_;
-  std::vector<Reach> groundReach_, buildingReach_;
+  // The ground plan drawn once per geometry (and narrowest road), then only viewed.
+  std::shared_ptr<const VectorShapes::Plan> plan_;
+  std::shared_ptr<const MapGeometry> planned_;
+  float planMinWidth_ = 0.0f;
   guide::RouteView route_;  // filled and emptied each frame, its storage kept
 };
 

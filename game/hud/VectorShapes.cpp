@@ -41,6 +41,16 @@ void VectorShapes::polyline(std::initializer_list<glm::vec2> points, float width
   add(Shape::Kind::Polyline, width, colour).assign(points);
 }
 
+glm::vec2 VectorShapes::View::toCanvas(glm::vec2 p) const {
+  const glm::vec2 d = (p - centre) * scale;
+  return {turn.x * d.x - turn.y * d.y, turn.y * d.x + turn.x * d.y};
+}
+
+glm::vec2 VectorShapes::View::toPlan(glm::vec2 canvas) const {
+  const glm::vec2 d = canvas / scale;
+  return centre + glm::vec2(turn.x * d.x + turn.y * d.y, -turn.y * d.x + turn.x * d.y);
+}
+
 void VectorShapes::circle(glm::vec2 centre, float radius, glm::vec4 colour) {
   add(Shape::Kind::Circle, radius, colour).push_back(centre);
 }

@@ -5,6 +5,7 @@
 // rect's own image and before its text.
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -26,6 +27,26 @@ class VectorShapes : public eng::Behaviour {
     glm::vec4 colour{1.0f};
   };
   std::vector<Shape> shapes;
+
+  // A drawing that keeps its shape while the view on it moves (a map's ground plan): made
+  // once in plan units, y down, and drawn below `shapes` through `view`. A painter may keep
+  // what it made of a plan for as long as that plan is shown, so a changed drawing is a new
+  // plan, never an edit of the one shown.
+  struct Plan {
+    std::vector<Shape> shapes;  // widths and radii in plan units too
+  };
+  // The plan point `centre` lies at the rect's centre, the plan turned about it by the angle
+  // whose cosine and sine are `turn` (clockwise on the screen) and `scale` canvas units to
+  // the plan unit.
+  struct View {
+    glm::vec2 centre{0.0f};
+    glm::vec2 turn{1.0f, 0.0f};
+    float scale = 1.0f;
+    glm::vec2 toCanvas(glm::vec2 p) const;
+    glm::vec2 toPlan(glm::vec2 canvas) const;
+  };
+  std::shared_ptr<const Plan> plan;  // none when null
+  View view;
 
   // Shapes redrawn every frame reuse the storage of the ones cleared before them, so a
   // drawing that keeps its shape allocates nothing once it has been drawn.

@@ -9,11 +9,13 @@
 #include "app/render/UiContext.h"
 #include "app/ui/CanvasPainter.h"
 #include "app/ui/Icons.h"
+#include "app/ui/ShapesPaint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/Widgets.h"
+#include "game/hud/VectorShapes.h"
 
 namespace {
 
@@ -156,4 +158,69 @@ TEST_F(CanvasPainterTest, EveryNamedIconDrawsAVisibleShape) {
       for (int x = 0; x < 128; ++x) lit += image.at(x, y)[0] > 200 ? 1 : 0;
     EXPECT_GT(lit, 128 * 128 / 25) << std::string(name) << " is (nearly) empty";
   }
+}
+
+// A map's plan is painted once and then shown through its view: turned, moved and clipped to
+// the rect as its shapes would be, blended as they would be, and painted again only when the
+// plan itself changes. A plan too large to paint is drawn as shapes, to the same effect.
+TEST_F(CanvasPainterTest, AMapPlanIsPaintedOnceAndShownThroughItsView) {
+  using Shapes = game::VectorShapes;
+  const glm::ivec2 size(500, 500);
+  const glm::vec2 lo(100, 100), hi(400, 400);  // the rect, centred on (250, 250)
+  auto square = [](glm::vec4 colour) {
+    auto plan = std::make_shared<Shapes::Plan>();
+    plan->shapes.push_back(
+        {Shapes::Shape::Kind::Polygon, {{40, -10}, {60, -10}, {60, 10}, {40, 10}}, 0, colour});
+    return plan;
+  };
+  app::ui::ShapesPainter painter;
+  Shapes shapes;
+  auto drawn = [&](glm::vec2 centre, float degrees, float scale) {
+    const float a = glm::radians(degrees);
+    shapes.view = {centre, {std::cos(a), std::sin(a)}, scale};
+    return draw(size, [&](ImDrawList* dl) { painter.draw(dl, shapes, lo, hi, 1.0f); });
+  };
+  const glm::vec4 grey{0.5f, 0.5f, 0.5f, 1.0f};  // what draw() clears to
+  struct Case {
+    glm::vec2 centre;
+    float degrees;  // clockwise on the screen
+    glm::ivec2 red, notRed;
+  };
+  const Case cases[] = {{{0, 0}, 0, {350, 250}, {150, 250}},
+                        {{0, 0}, 90, {250, 350}, {350, 250}},
+                        {{0, 0}, 180, {150, 250}, {350, 250}},
+                        {{0, 0}, -90, {250, 150}, {250, 350}},
+                        {{50, 0}, 0, {250, 250}, {350, 250}}};
+  for (const auto& plan :
+       {square(kRed), [&] {
+          auto far = square(kRed);  // 10,000 plan units across
+          far->shapes.push_back({Shapes::Shape::Kind::Circle, {{5000, 5000}}, 1, kBlue});
+          return far;
+        }()}) {
+    shapes.plan = plan;
+    const int paintedBefore = painter.paintings();
+    for (const Case& c : cases) {
+      auto image = drawn(c.centre, c.degrees, 2.0f);
+      EXPECT_TRUE(near(image.at(c.red.x, c.red.y), kRed)) << c.degrees << " degrees";
+      EXPECT_TRUE(near(image.at(c.notRed.x, c.notRed.y), grey)) << c.degrees << " degrees";
+    }
+    EXPECT_LE(painter.paintings() - paintedBefore, 1) << "one painting for every view";
+    // Magnified past the rect, it ends at the rect's edge.
+    auto image = drawn({50, 0}, 0, 20.0f);
+    EXPECT_TRUE(near(image.at(395, 250), kRed));
+    EXPECT_TRUE(near(image.at(405, 250), grey));
+    EXPECT_TRUE(near(image.at(250, 95), grey));
+  }
+  EXPECT_EQ(painter.paintings(), 2) << "the small plan at both sizes; the far one as shapes";
+
+  // Another plan in the same place shows at once; a see-through colour blends over what is
+  // below once, as a shape of that colour does.
+  const int before = painter.paintings();
+  shapes.plan = square({0, 0, 1, 0.5f});
+  auto image = drawn({0, 0}, 0, 2.0f);
+  EXPECT_EQ(painter.paintings(), before + 1);
+  const uint8_t* px = image.at(350, 250);
+  EXPECT_NEAR(px[0], 64, 8);
+  EXPECT_NEAR(px[1], 64, 8);
+  EXPECT_NEAR(px[2], 191, 8);
 }

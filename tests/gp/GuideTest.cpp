@@ -164,6 +164,16 @@ class Guide : public GpTest {
         map->gameObject().GetComponent<eng::RectTransform>()->rect().size() * 0.5f;
     EXPECT_LE(std::abs(map->nextAt().x), half.x);
     EXPECT_LE(std::abs(map->nextAt().y), half.y);
+    // The farm's plan turns with it too: the ground 20 m ahead of the carrier lies straight
+    // up the map from its middle, the ground 10 m to its right straight right.
+    auto shapes = map->shapes.lock();
+    ASSERT_TRUE(shapes && shapes->plan) << where;
+    const glm::vec2 ahead = glm::normalize(glm::vec2(f.x, f.z)), toRight{ahead.y, -ahead.x};
+    const glm::vec2 at{from.x, from.z};
+    auto onMap = [&](glm::vec2 w) { return shapes->view.toCanvas({w.x, -w.y}); };
+    const float k = shapes->view.scale;
+    EXPECT_LE(glm::length(onMap(at + ahead * 20.0f) - glm::vec2(0.0f, -20.0f * k)), 0.5f) << where;
+    EXPECT_LE(glm::length(onMap(at + toRight * 10.0f) - glm::vec2(10.0f * k, 0.0f)), 0.5f) << where;
   }
 
   // The level's final bay, after which the map has no markers left to show.
@@ -339,6 +349,49 @@ TEST_F(Guide, TappingTheMapPausesAndOpensTheFullMap) {
   ASSERT_TRUE(eng::clickButton("FullMapBack"));
   ASSERT_TRUE(eng::clickButton("Resume_Button"));
   EXPECT_EQ(eng::Time::timeScale(), 1.0);
+}
+
+// The farm's plan is drawn once, then only viewed; a map given another ground plan draws that
+// one instead, and the full map shows the whole farm north up.
+TEST_F(Guide, TheMapsPlanIsMadeOncePerGroundPlan) {
+  start(1, 1);
+  run(0.2);
+  auto map = widget<game::Minimap>("Minimap");
+  ASSERT_TRUE(map);
+  auto shapes = map->shapes.lock();
+  ASSERT_TRUE(shapes);
+  const auto first = shapes->plan;
+  ASSERT_TRUE(first);
+  EXPECT_GT(first->shapes.size(), 20u) << "fields, pads, ponds, roads and buildings";
+  const glm::vec2 viewed = shapes->view.centre;
+  parts.trucks[0].root->GetComponent<eng::Rigidbody>()->setVelocity(
+      parts.trucks[0].root->transform().forward() * 10.0f);
+  run(0.5);
+  EXPECT_EQ(shapes->plan, first) << "the same plan, not a new one a frame";
+  EXPECT_GT(glm::length(shapes->view.centre - viewed), 2.0f) << "the view follows the truck";
+
+  auto shed = std::make_shared<game::MapGeometry>();
+  shed->buildings.push_back({{{10, 20}, {30, 20}, {30, 40}, {10, 40}}, {0.9f, 0.1f, 0.1f, 1.0f}});
+  map->geometry = shed;
+  run(0.04);
+  ASSERT_TRUE(shapes->plan);
+  EXPECT_NE(shapes->plan, first);
+  ASSERT_EQ(shapes->plan->shapes.size(), 1u);
+  const auto& roof = shapes->plan->shapes[0];
+  EXPECT_EQ(roof.kind, game::VectorShapes::Shape::Kind::Polygon);
+  EXPECT_EQ(roof.colour, glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));
+  // North up, a metre a plan unit: world (x, z) at plan (x, -z).
+  EXPECT_EQ(roof.points, (std::vector<glm::vec2>{{10, -20}, {30, -20}, {30, -40}, {10, -40}}));
+
+  ASSERT_TRUE(eng::clickButton("Minimap"));
+  run(0.04);
+  auto full = widget<game::Minimap>("FullMapView");
+  ASSERT_TRUE(full);
+  auto whole = full->shapes.lock();
+  ASSERT_TRUE(whole && whole->plan);
+  EXPECT_EQ(whole->plan->shapes.size(), first->shapes.size());
+  EXPECT_EQ(whole->view.centre, glm::vec2(0.0f));
+  EXPECT_EQ(whole->view.turn, glm::vec2(1.0f, 0.0f));
 }
 
 // A pause panel without its full map still pauses on a tap of the small map, and says what
