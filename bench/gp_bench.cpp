@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include <memory>
 
@@ -114,26 +115,32 @@ void BM_GameplaySceneBuildCold(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplaySceneBuildCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The driving level as the two benchmarks below run it: opened, the driver put at the door
+// of the first truck (he boards), then throttle and steering held for a wide circle on the
+// yard and the fields.
+void startDriving(Level& l) {
+  l.open();
+  l.parts.driver.root->transform().setPosition(l.parts.trucks[0].door->transform().position());
+  l.rt.runFrames(5, 0.02);
+  l.rt.input().setAxisOverride("Throttle", 0.6f);
+  l.rt.input().setAxisOverride("Steer", 0.3f);
+}
+
 // One frame of Milk level 3 (levelno 2) with the truck driving at time scale 1 and the
 // throttle held: items per second are game frames of 0.02 s per wall second, one fixed step
 // each. When the level ends (a panel stops time) it is opened again outside the timing, so
 // every timed frame is a driving one; the run fails if fewer steps than frames happened.
+// allocs/frame counts the heap allocations of all of them (the first frames after each
+// opening included); BM_GameplayFrameDrivingAllocations checks the steady ones.
 void BM_GameplayFrameDriving(benchmark::State& state) {
   Level l(1, 2);
-  auto start = [&l] {
-    l.open();
-    l.parts.driver.root->transform().setPosition(l.parts.trucks[0].door->transform().position());
-    l.rt.runFrames(5, 0.02);
-    l.rt.input().setAxisOverride("Throttle", 0.6f);
-    l.rt.input().setAxisOverride("Steer", 0.3f);  // a wide circle on the yard and the fields
-  };
-  start();
+  startDriving(l);
   long long steps = 0, reopened = 0;
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     if (eng::Time::timeScale() != 1.0) {
       state.PauseTiming();
-      start();
+      startDriving(l);
       ++reopened;
       state.ResumeTiming();
     }
@@ -154,6 +161,34 @@ void BM_GameplayFrameDriving(benchmark::State& state) {
   state.counters["peak_MB"] = peakMB();
 }
 BENCHMARK(BM_GameplayFrameDriving)->Unit(benchmark::kMicrosecond);
+
+// The same drive, once: after kSettle frames (the level's first frames make what they keep)
+// the next kSteady driving frames, HUD arrows and notices coming and going, must not
+// allocate heap memory at all; the run fails if one does. allocs counts what they made.
+void BM_GameplayFrameDrivingAllocations(benchmark::State& state) {
+  constexpr int kSettle = 100;
+  constexpr int kSteady = 1000;
+  Level l(1, 2);
+  std::uint64_t allocations = 0;
+  long long steps = 0;
+  for (auto _ : state) {
+    startDriving(l);
+    l.rt.runFrames(kSettle, 0.02);
+    const long long before = Level::physicsSteps(l.rt);
+    const std::uint64_t allocatedBefore = bench::allocations();
+    l.rt.runFrames(kSteady, 0.02);
+    allocations += bench::allocations() - allocatedBefore;
+    steps += Level::physicsSteps(l.rt) - before;
+  }
+  state.counters["allocs"] = static_cast<double>(allocations);
+  if (steps < static_cast<long long>(state.iterations()) * kSteady)
+    state.SkipWithError("the level stopped driving before the frames were done");
+  else if (allocations > 0)
+    state.SkipWithError((std::to_string(allocations) + " heap allocations in " +
+                         std::to_string(kSteady) + " steady driving frames")
+                            .c_str());  // the message is copied
+}
+BENCHMARK(BM_GameplayFrameDrivingAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -50,7 +50,31 @@ class TruckVehicle : private RaycasterHolder, public btRaycastVehicle {
 
   void updateAction(btCollisionWorld* world, btScalar step) override {
     if (getRigidBody()->getInvMass() == btScalar(0)) return;
+    gatherUnderWheels();
     btRaycastVehicle::updateAction(world, step);
+    raycaster.release();
+  }
+
+ private:
+  // Everything the wheels' rays of this step may meet, from one broadphase query: the box
+  // around the rays as Bullet will cast them, from each wheel's hard point down the
+  // suspension and the wheel's radius, with a little to spare.
+  void gatherUnderWheels() {
+    const btTransform& chassis = getChassisWorldTransform();
+    btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    btVector3 max = -min;
+    for (int i = 0; i < getNumWheels(); ++i) {
+      const btWheelInfo& w = getWheelInfo(i);
+      const btVector3 from = chassis(w.m_chassisConnectionPointCS);
+      const btVector3 to = from + chassis.getBasis() * w.m_wheelDirectionCS *
+                                      (w.getSuspensionRestLength() + w.m_wheelsRadius);
+      min.setMin(from);
+      min.setMin(to);
+      max.setMax(from);
+      max.setMax(to);
+    }
+    const btVector3 spare(0.05f, 0.05f, 0.05f);
+    raycaster.gather(min - spare, max + spare);
   }
 };
 
@@ -326,6 +350,20 @@ WheelPose RaycastTruck::wheelPose(World& world, int wheel) {
   out.position = toGlm(tr.getOrigin());
   out.rotation = glm::normalize(glm::quat(q.w(), q.x(), q.y(), q.z()));
   out.grounded = grounded(wheel);
+  return out;
+}
+
+WheelPose RaycastTruck::wheelLocalPose(int wheel) const {
+  if (!vehicle_ || wheel < 0 || wheel >= WheelCount) return {};
+  // Hung along the chassis's own axes (see the constructor): the wheel steers about the
+  // chassis's up and rolls about its axle, the chassis's -X, as Bullet turns it.
+  const btWheelInfo& w = vehicle_->getWheelInfo(wheel);
+  WheelPose out;
+  out.position = toGlm(w.m_chassisConnectionPointCS +
+                       w.m_wheelDirectionCS * w.m_raycastInfo.m_suspensionLength);
+  out.rotation = glm::angleAxis(static_cast<float>(w.m_steering), glm::vec3(0, 1, 0)) *
+                 glm::angleAxis(static_cast<float>(w.m_rotation), glm::vec3(1, 0, 0));
+  out.grounded = w.m_raycastInfo.m_isInContact;
   return out;
 }
 

@@ -78,8 +78,11 @@ class RaycastTruck {
   bool grounded(int wheel) const;
   int groundedWheels() const;
 
-  // World pose of a wheel as the last step left it, for the wheel models.
+  // World pose of a wheel as the last step left it.
   WheelPose wheelPose(eng::physics::World& world, int wheel);
+  // The same in the chassis's frame, worked out from the wheel alone: what a wheel model hung
+  // from the chassis's object takes as its local pose.
+  WheelPose wheelLocalPose(int wheel) const;
 
   const VehicleTuning& tuning() const { return tuning_; }
   eng::physics::BodyId chassis() const { return chassis_; }

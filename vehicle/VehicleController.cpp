@@ -178,9 +178,18 @@ void VehicleController::placeWheels() {
   for (size_t i = 0; i < n; ++i) {
     eng::GameObject* wheel = wheelModels[i].get();
     if (!wheel) continue;
+    eng::Transform& t = wheel->transform();
+    if (wheel->parent() == &gameObject()) {
+      // Hung from the chassis's object, as the trucks are built: placed in its frame, so the
+      // wheels stay with a truck moved since the step and no world pose is worked out.
+      const WheelPose p = truck_->wheelLocalPose(static_cast<int>(i));
+      t.setLocalPosition(p.position);
+      t.setLocalRotation(p.rotation);
+      continue;
+    }
     const WheelPose p = truck_->wheelPose(pw->world(), static_cast<int>(i));
-    wheel->transform().setPosition(p.position);
-    wheel->transform().setRotation(p.rotation);
+    t.setPosition(p.position);
+    t.setRotation(p.rotation);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/physics/TreeRay.h"
+
 namespace veh {
 
 namespace {
@@ -110,31 +112,69 @@ void testObject(const btCollisionObject& obj, const btVector3& from, const btVec
   testShape(obj, *shape, obj.getWorldTransform(), from, to, best);
 }
 
-// Collects the broadphase's candidates and lets Bullet's narrow phase do nothing.
+// Which broadphase objects a wheel ray may hit, and (as a ray callback) the list of those a
+// broadphase ray query met, with Bullet's narrow phase doing nothing.
 struct Candidates : btCollisionWorld::RayResultCallback {
-  Candidates(const btCollisionObject& skip, std::vector<const btCollisionObject*>& found)
+  Candidates(const btCollisionObject& skip, std::vector<const btCollisionObject*>* found)
       : skip(skip), found(found) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
+  bool accepts(btBroadphaseProxy* proxy) const {
     const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (obj != &skip && obj->hasContactResponse() && RayResultCallback::needsCollision(proxy)) {
-      found.push_back(obj);
-    }
+    return obj != &skip && obj->hasContactResponse() && RayResultCallback::needsCollision(proxy);
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (accepts(proxy))
+      found->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return false;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1; }
   const btCollisionObject& skip;
-  std::vector<const btCollisionObject*>& found;
+  std::vector<const btCollisionObject*>* found;
 };
+
+bool inside(const btVector3& p, const btVector3& min, const btVector3& max) {
+  return p.x() >= min.x() && p.y() >= min.y() && p.z() >= min.z() && p.x() <= max.x() &&
+         p.y() <= max.y() && p.z() <= max.z();
+}
 
 }  // namespace
 
+WheelRaycaster::WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis)
+    : world_(world),
+      chassis_(chassis),
+      broadphase_(dynamic_cast<btDbvtBroadphase*>(world.getBroadphase())) {
+  gatheredList_.reserve(32);
+  found_.reserve(32);
+}
+
+void WheelRaycaster::gather(const btVector3& min, const btVector3& max) {
+  gatheredList_.clear();
+  gathered_ = broadphase_ != nullptr;
+  if (!gathered_) return;
+  min_ = min;
+  max_ = max;
+  const Candidates filter(chassis_, nullptr);
+  eng::physics::TreeRay::forEachLeaf(*broadphase_, min, max, [&](const btDbvtNode& leaf) {
+    auto* proxy = static_cast<btBroadphaseProxy*>(leaf.data);
+    if (filter.accepts(proxy)) {
+      gatheredList_.push_back(
+          {&leaf.volume, static_cast<const btCollisionObject*>(proxy->m_clientObject)});
+    }
+  });
+}
+
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to,
                               btVehicleRaycasterResult& result) {
-  found_.clear();
-  Candidates candidates(chassis_, found_);
-  world_.rayTest(from, to, candidates);
   Hit best;
-  for (const btCollisionObject* obj : found_) testObject(*obj, from, to, best);
+  if (gathered_ && inside(from, min_, max_) && inside(to, min_, max_)) {
+    const eng::physics::TreeRay ray(from, to);
+    for (const Candidate& c : gatheredList_)
+      if (ray.crosses(*c.volume)) testObject(*c.object, from, to, best);
+  } else {
+    found_.clear();
+    Candidates candidates(chassis_, &found_);
+    world_.rayTest(from, to, candidates);
+    for (const btCollisionObject* obj : found_) testObject(*obj, from, to, best);
+  }
   if (!best.object || best.fraction > 1) return nullptr;
   result.m_distFraction = best.fraction;
   result.m_hitPointInWorld = from.lerp(to, best.fraction);

@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -32,19 +34,56 @@ void GameObject::refreshHierarchyActive(std::vector<GameObject*>& changed, bool 
   for (auto& c : children_) c->refreshHierarchyActive(changed, now);
 }
 
+namespace {
+
+// The lists of an activation change, kept per thread to reuse their storage (a HUD element
+// shown or hidden while driving takes no heap memory). A hook it runs may change another
+// object's activation, so each level of nesting has lists of its own; a deque's elements
+// stay where they are as it grows.
+struct ActivationLists {
+  std::deque<std::vector<GameObject*>> changed;
+  std::deque<std::vector<std::shared_ptr<GameObject>>> held;
+  size_t depth = 0;
+};
+thread_local ActivationLists activationLists;
+
+class NestedLists {
+ public:
+  NestedLists() : level_(activationLists.depth++) {
+    if (activationLists.changed.size() <= level_) {
+      activationLists.changed.emplace_back();
+      activationLists.held.emplace_back();
+    }
+  }
+  ~NestedLists() {
+    changed().clear();
+    held().clear();  // lets go of the objects
+    --activationLists.depth;
+  }
+  NestedLists(const NestedLists&) = delete;
+  NestedLists& operator=(const NestedLists&) = delete;
+  std::vector<GameObject*>& changed() { return activationLists.changed[level_]; }
+  std::vector<std::shared_ptr<GameObject>>& held() { return activationLists.held[level_]; }
+
+ private:
+  size_t level_;
+};
+
+}  // namespace
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  std::vector<GameObject*> changed;
-  refreshHierarchyActive(changed, parent_ ? parent_->hierActive_ : true);
-  runActivation(changed);
+  NestedLists lists;
+  refreshHierarchyActive(lists.changed(), parent_ ? parent_->hierActive_ : true);
+  runActivation(lists.changed());
 }
 
 void GameObject::runActivation(const std::vector<GameObject*>& changed) {
   if (changed.empty() || !scene_ || !scene_->loaded()) return;
   // Hold the objects: a hook may destroy or re-parent them while we walk the list.
-  std::vector<std::shared_ptr<GameObject>> held;
-  held.reserve(changed.size());
+  NestedLists lists;
+  std::vector<std::shared_ptr<GameObject>>& held = lists.held();
   for (auto* g : changed) held.push_back(g->shared_from_this());
   for (auto& g : held) {
     if (g->destroyed_) continue;
@@ -117,9 +156,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform_.setPosition(pos);
     transform_.setRotation(rot);
   }
-  std::vector<GameObject*> changed;
-  refreshHierarchyActive(changed, parent_ ? parent_->hierActive_ : true);
-  runActivation(changed);
+  NestedLists lists;
+  refreshHierarchyActive(lists.changed(), parent_ ? parent_->hierActive_ : true);
+  runActivation(lists.changed());
 }
 
 void GameObject::setSceneRecursive(Scene* s) {
@@ -197,9 +236,22 @@ void GameObject::DontDestroyOnLoad(GameObject& go) {
 }
 
 void GameObject::forEachBehaviour(const std::function<void(Behaviour&)>& f) const {
-  auto snapshot = components_;
-  for (auto& c : snapshot)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed()) f(*b);
+  auto visit = [&f](const std::shared_ptr<Component>& c) {
+    if (convertsTo<Behaviour>(*c))
+      if (auto* b = static_cast<Behaviour*>(c.get()); !b->destroyed()) f(*b);
+  };
+  // The snapshot sits on the stack for an object's usual few components: physics events
+  // come here every step.
+  constexpr size_t kOnStack = 12;
+  const size_t n = components_.size();
+  if (n > kOnStack) {
+    const auto snapshot = components_;
+    for (const auto& c : snapshot) visit(c);
+    return;
+  }
+  std::array<std::shared_ptr<Component>, kOnStack> snapshot;
+  std::copy(components_.begin(), components_.end(), snapshot.begin());
+  for (size_t i = 0; i < n; ++i) visit(snapshot[i]);
 }
 
 void GameObject::forEachInTree(const std::function<void(GameObject&)>& f) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -67,7 +68,7 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   template <class T>
   std::shared_ptr<T> GetComponent() const {
     for (auto& c : components_)
-      if (convertsTo<T>(*c) && !c->destroyed()) return std::dynamic_pointer_cast<T>(c);
+      if (convertsTo<T>(*c) && !c->destroyed()) return as<T>(c);
     return nullptr;
   }
   template <class T>
@@ -110,11 +111,21 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   void runActivation(const std::vector<GameObject*>& changed);
   void refreshHierarchyActive(std::vector<GameObject*>& changed, bool parentActive);
   void setSceneRecursive(Scene* s);
+  // A component convertsTo has said is a T. Along a plain base that is a static cast, which
+  // a lookup every frame does not want to pay a dynamic one for.
+  template <class T>
+  static std::shared_ptr<T> as(const std::shared_ptr<Component>& c) {
+    if constexpr (requires { static_cast<T*>(std::declval<Component*>()); }) {
+      return std::static_pointer_cast<T>(c);
+    } else {
+      return std::dynamic_pointer_cast<T>(c);
+    }
+  }
   template <class T>
   void collect(std::vector<std::shared_ptr<T>>& out, bool includeInactive) const {
     if (!includeInactive && !hierActive_) return;
     for (auto& c : components_)
-      if (convertsTo<T>(*c) && !c->destroyed()) out.push_back(std::dynamic_pointer_cast<T>(c));
+      if (convertsTo<T>(*c) && !c->destroyed()) out.push_back(as<T>(c));
     for (auto& ch : children_) ch->collect<T>(out, includeInactive);
   }
 

@@ -48,9 +48,14 @@ void Input::setPointer(int id, glm::vec2 position, bool held) {
 
 std::vector<Input::Pointer> Input::pointers() const {
   std::vector<Pointer> out;
+  pointers(out);
+  return out;
+}
+
+void Input::pointers(std::vector<Pointer>& out) const {
+  out.clear();
   out.reserve(slots_.size());
   for (const auto& [id, s] : slots_) out.push_back(s.now);
-  return out;
 }
 
 void Input::beginFrame() {

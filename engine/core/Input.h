@@ -43,6 +43,8 @@ class Input {
   void setPointer(int id, glm::vec2 position, bool held);
   // Every pointer held, or lifted this frame, by id; the primary one always, first.
   std::vector<Pointer> pointers() const;
+  // The same into `out`, whose storage a caller asking every frame keeps.
+  void pointers(std::vector<Pointer>& out) const;
 
   glm::vec3 acceleration() const { return accel_; }  // tilt, in g
   void setAcceleration(glm::vec3 a) { accel_ = a; }

@@ -136,10 +136,17 @@ void Scene::activate() {
   }
 }
 
+namespace {
+// The storage of the last batch of Starts, handed to the queue of the next, so that an
+// object switched on for the first time while driving takes no heap memory to queue.
+thread_local std::vector<std::weak_ptr<Behaviour>> spareStarts;
+}  // namespace
+
 void Scene::runPendingStarts() {
   // Start may create objects that need their own Start this frame.
   while (!pendingStart_.empty()) {
     auto batch = std::move(pendingStart_);
+    pendingStart_ = std::move(spareStarts);
     pendingStart_.clear();
     for (auto& w : batch) {
       auto b = w.lock();
@@ -147,6 +154,8 @@ void Scene::runPendingStarts() {
       if (b->isActiveAndEnabled()) b->runStart();
       // A behaviour disabled before its Start is queued again by its next OnEnable.
     }
+    batch.clear();
+    spareStarts = std::move(batch);
   }
 }
 

@@ -42,7 +42,9 @@ PhysicsWorld* PhysicsWorld::forComponent(const Component& c, bool create) {
   return create ? &of(*scene) : scene->findSystem<PhysicsWorld>();
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), serial_(nextSerial++) {}
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), serial_(nextSerial++) {
+  for (Collision& c : spareCollisions_) c.contactPoints.reserve(1);
+}
 
 PhysicsWorld::~PhysicsWorld() {
   // The watches would otherwise tell a queue that is gone.
@@ -277,17 +279,25 @@ namespace {
 
 using TriggerHook = void (Behaviour::*)(Collider&);
 
+// The hooks capture one reference each, so that handing them on as a std::function takes no
+// heap memory: trigger stays go out every step.
 void sendTrigger(GameObject& go, const char* name, TriggerHook hook, Collider& other) {
   if (!go.activeInHierarchy()) return;
-  go.forEachBehaviour([&](Behaviour& b) {
-    if (!go.activeInHierarchy()) return;
-    b.guarded(name, [&] { (b.*hook)(other); });
+  struct Send {
+    GameObject& go;
+    const char* name;
+    TriggerHook hook;
+    Collider& other;
+  } send{go, name, hook, other};
+  go.forEachBehaviour([&send](Behaviour& b) {
+    if (!send.go.activeInHierarchy()) return;
+    b.guarded(send.name, [&] { (b.*send.hook)(send.other); });
   });
 }
 
 void sendCollision(GameObject& go, Collision& info) {
   if (!go.activeInHierarchy()) return;
-  go.forEachBehaviour([&](Behaviour& b) {
+  go.forEachBehaviour([&go, &info](Behaviour& b) {
     if (!go.activeInHierarchy()) return;
     b.guarded("OnCollisionEnter", [&] { b.OnCollisionEnter(info); });
   });
@@ -356,18 +366,19 @@ void PhysicsWorld::deliverCollisions() {
     const auto objectA = objectOf(bodyA, colliderA);
     const auto objectB = objectOf(bodyB, colliderB);
 
-    Collision toA;
+    // Made from last event's, for their storage (taken out: a handler may run a frame).
+    Collision toA = std::move(spareCollisions_[0]);
     toA.otherCollider = colliderB;
     toA.otherRigidbody = bodyB;
     toA.otherObject = objectB;
     toA.otherRelativeVelocity = -e.relativeVelocity;
-    toA.contactPoints.push_back({e.point, e.normal});
-    Collision toB;
+    toA.contactPoints.assign(1, {e.point, e.normal});
+    Collision toB = std::move(spareCollisions_[1]);
     toB.otherCollider = colliderA;
     toB.otherRigidbody = bodyA;
     toB.otherObject = objectA;
     toB.otherRelativeVelocity = e.relativeVelocity;
-    toB.contactPoints.push_back({e.point, -e.normal});
+    toB.contactPoints.assign(1, {e.point, -e.normal});
     // The moving side hears first, as the carrier does of a trigger.
     if (!bodyA && bodyB) {
       sendCollision(*objectB, toB);
@@ -376,6 +387,8 @@ void PhysicsWorld::deliverCollisions() {
       sendCollision(*objectA, toA);
       sendCollision(*objectB, toB);
     }
+    spareCollisions_[0] = std::move(toA);
+    spareCollisions_[1] = std::move(toB);
   }
 }
 

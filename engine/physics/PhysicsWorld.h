@@ -33,6 +33,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/TransformWatch.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/World.h"
 
 namespace eng {
@@ -115,6 +116,7 @@ class PhysicsWorld : public SceneSystem {
   MoveQueue bodiesMoved_;
   MoveQueue collidersMoved_;
   std::vector<std::shared_ptr<Collider>> rescaled_;  // kept to reuse its storage
+  Collision spareCollisions_[2];                     // the same, for collision events
 };
 
 }  // namespace eng

@@ -19,6 +19,13 @@ World::World(const WorldDef& def)
   // Static bodies only move through setPose, which refreshes their bounds itself; Bullet's
   // default of recomputing every body's bounds each step costs more than the rest of a step.
   impl_->dynamics.setForceUpdateAllAabbs(false);
+  // Room for a level's usual contacts and events up front, so the first bump while driving
+  // takes no heap memory in the step.
+  constexpr size_t kRoom = 16;
+  contacts_.reserve(kRoom);
+  for (auto& list : contactScratch_) list.reserve(kRoom);
+  collisionEvents_.reserve(kRoom);
+  triggerEvents_.reserve(kRoom);
 }
 
 World::~World() {

@@ -168,6 +168,8 @@ class World {
   AabbTree tree_;
   std::vector<Overlap> overlaps_;  // sorted by (volume, carrier) creation order
   std::vector<Contact> contacts_;  // sorted by (first, second) creation order
+  // The step's contact lists, kept to reuse their storage.
+  std::vector<Contact> contactScratch_[2];
   std::vector<TriggerEvent> triggerEvents_;
   std::vector<CollisionEvent> collisionEvents_;
 };

@@ -20,7 +20,8 @@ constexpr float kTouchDistance = 0.001f;
 
 void World::findContacts() {
   btDispatcher& dispatcher = impl_->dispatcher;
-  std::vector<Contact> now;
+  std::vector<Contact>& now = contactScratch_[0];
+  now.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -77,7 +78,8 @@ void World::findContacts() {
     if (x.key() != y.key()) return x.key() < y.key();
     return x.depth < y.depth;
   });
-  std::vector<Contact> merged;
+  std::vector<Contact>& merged = contactScratch_[1];
+  merged.clear();
   for (Contact& c : now) {
     if (!merged.empty() && merged.back().key() == c.key()) {
       merged.back().touching = merged.back().touching || c.touching;
@@ -87,7 +89,8 @@ void World::findContacts() {
   }
 
   auto less = [](const Contact& x, const Contact& y) { return x.key() < y.key(); };
-  std::vector<Contact> kept;
+  std::vector<Contact>& kept = now;  // read out into merged by now
+  kept.clear();
   auto p = contacts_.begin();
   for (Contact& c : merged) {
     while (p != contacts_.end() && less(*p, c)) ++p;
@@ -96,7 +99,7 @@ void World::findContacts() {
     if (!known) collisionEvents_.push_back(c.info);
     kept.push_back(std::move(c));
   }
-  contacts_ = std::move(kept);
+  contacts_.swap(kept);
 }
 
 bool World::isTouching(BodyId a, BodyId b) const {

@@ -2,6 +2,7 @@
 
 // Queries: the nearest solid shape along a segment.
 
+#include "engine/physics/TreeRay.h"
 #include "engine/physics/WorldParts.h"
 
 namespace eng::physics {
@@ -27,8 +28,22 @@ struct ClosestExcept : btCollisionWorld::ClosestRayResultCallback {
 
 std::optional<RayHit> World::rayCast(glm::vec3 from, glm::vec3 to, BodyId ignore) const {
   const BodySlot* skip = body(ignore);
-  ClosestExcept cb(toBt(from), toBt(to), skip ? skip->rb.get() : nullptr);
-  impl_->dynamics.rayTest(toBt(from), toBt(to), cb);
+  const btVector3 start = toBt(from);
+  const btVector3 end = toBt(to);
+  ClosestExcept cb(start, end, skip ? skip->rb.get() : nullptr);
+  // Bullet's own ray test of the world, with the broadphase walked by TreeRay.
+  btTransform fromTrans = btTransform::getIdentity();
+  btTransform toTrans = btTransform::getIdentity();
+  fromTrans.setOrigin(start);
+  toTrans.setOrigin(end);
+  TreeRay(start, end).forEachCrossed(impl_->broadphase, end, [&](const btDbvtNode& leaf) {
+    if (cb.m_closestHitFraction == btScalar(0)) return;  // started inside: nothing nearer
+    auto* object =
+        static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf.data)->m_clientObject);
+    if (!cb.needsCollision(object->getBroadphaseHandle())) return;
+    btCollisionWorld::rayTestSingle(fromTrans, toTrans, object, object->getCollisionShape(),
+                                    object->getWorldTransform(), cb);
+  });
   if (!cb.hasHit()) return std::nullopt;
   const int u = cb.m_collisionObject->getUserIndex();
   if (u < 0 || static_cast<size_t>(u) >= bodies_.size()) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "engine/ui/UIEventSystem.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -67,7 +69,13 @@ void UIEventSystem::cancelAll() {
   while (!presses_.empty()) cancel(presses_.begin()->first);
 }
 
-void UIEventSystem::Update() { process(Runtime::current().input().pointers()); }
+void UIEventSystem::Update() {
+  // Taken out while in use: a frame run from a handler fills a list of its own.
+  std::vector<Input::Pointer> pointers = std::move(pointers_);
+  Runtime::current().input().pointers(pointers);
+  process(pointers);
+  pointers_ = std::move(pointers);
+}
 
 void UIEventSystem::process(const std::vector<Input::Pointer>& pointers) {
   std::vector<int> gone;

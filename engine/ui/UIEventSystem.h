@@ -60,6 +60,7 @@ class UIEventSystem : public Behaviour {
   PointerEventData eventAt(Press& p, glm::vec2 windowPoint, bool inside);
 
   std::map<int, Press> presses_;
+  std::vector<Input::Pointer> pointers_;  // kept to reuse its storage every frame
 };
 
 }  // namespace eng

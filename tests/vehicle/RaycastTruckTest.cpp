@@ -208,6 +208,40 @@ TEST(RaycastTruck, WheelPosesFollowSuspensionSteeringAndSpin) {
   EXPECT_LT(glm::dot(axle, right), 0.95f) << "front wheels turn with the steering";
 }
 
+// The wheel models take the pose in the chassis's frame; it must be the world pose seen
+// from the chassis, resting, steered in a turn, rolling backwards and on a slope.
+TEST(RaycastTruck, WheelLocalPosesAreTheWorldPosesInTheChassisFrame) {
+  const glm::quat tilt = glm::angleAxis(glm::radians(-6.0f), glm::vec3(1, 0, 0));
+  TruckWorld t({}, {0, 30, 0});
+  addStaticBox(t.world, {0, 5, 0}, {20, 1, 40}, tilt);
+  t.world.setPose(t.chassis, {glm::vec3(0, 7.5f, 0), tilt});
+  const struct {
+    const char* moment;
+    DriveCommand command;
+    float seconds;
+  } moments[] = {{"at rest on the slope", {}, 2.0f},
+                 {"steering left under gas", gas(0.6f, -1.0f), 1.5f},
+                 {"steering right under gas", gas(0.6f, 1.0f), 1.5f},
+                 {"reversing", brakes(), 3.0f}};
+  for (const auto& m : moments) {
+    t.seconds(m.seconds, m.command);
+    const Pose chassis = t.pose();
+    for (int i = 0; i < veh::RaycastTruck::WheelCount; ++i) {
+      const veh::WheelPose local = t.truck->wheelLocalPose(i);
+      const veh::WheelPose world = t.truck->wheelPose(t.world, i);
+      EXPECT_LT(glm::distance(chassis.position + chassis.rotation * local.position, world.position),
+                1e-4f)
+          << m.moment << ", wheel " << i;
+      EXPECT_GT(
+          std::abs(glm::dot(glm::normalize(chassis.rotation * local.rotation), world.rotation)),
+          0.99999f)
+          << m.moment << ", wheel " << i;
+      EXPECT_EQ(local.grounded, world.grounded) << m.moment << ", wheel " << i;
+    }
+  }
+  EXPECT_EQ(t.truck->direction(), -1) << "the last moment was in reverse";
+}
+
 TEST(RaycastTruck, IdenticalRunsEndBitIdentical) {
   auto run = [] {
     TruckWorld t;

@@ -42,6 +42,28 @@ TEST(VehicleController, DrivesForwardOnTheVerticalAxisAndTurnsTheWheelModels) {
   EXPECT_GT(d.parts.controller->engineSoundPitch(), 0.5f);
 }
 
+// A truck moved by game code is moved in the world at the next step; a frame drawn before
+// it must still show its wheels under it, not where the body was.
+TEST(VehicleController, WheelModelsStayUnderATruckMovedBeforeTheStep) {
+  DriveScene d;
+  d.seconds(1.0);
+  d.input().setAxisOverride("Vertical", 1.0f);
+  d.input().setAxisOverride("Horizontal", 0.5f);
+  d.seconds(2.0);
+  const glm::vec3 moved = d.position() + glm::vec3(200.0f, 0.0f, -50.0f);
+  d.parts.truck->transform().setPosition(moved);
+  d.rt.frame(0.0);  // no step this frame
+  const float hang[4][2] = {{-1.0f, 1.8f}, {1.0f, 1.8f}, {-1.0f, -1.8f}, {1.0f, -1.8f}};
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 local =
+        d.parts.truck->transform().inverseTransformPoint(d.parts.wheels[i]->transform().position());
+    EXPECT_NEAR(local.x, hang[i][0], 0.02f) << "wheel " << i;
+    EXPECT_NEAR(local.z, hang[i][1], 0.02f) << "wheel " << i;
+    EXPECT_LT(glm::distance(d.parts.wheels[i]->transform().position(), moved), 3.0f)
+        << "wheel " << i;
+  }
+}
+
 // Each steering control counts only under its own scheme; the keyboard's axis always does.
 struct SteerCase {
   const char* name;
