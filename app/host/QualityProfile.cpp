@@ -2,6 +2,11 @@
 
 namespace app {
 
+// Medium and low draw at the surface's full size: stretching a smaller view onto it is a
+// filtered pass over every pixel, which under a software renderer cost more than the pixels
+// it saved (the render scale stays a knob for a device where the stretch is cheap). What they
+// trade instead is the shadow maps: the extra pass over the casters and a lookup at every lit
+// pixel, the largest cost of the 3D view after its plain shading.
 RenderQuality renderQualityFor(game::GraphicsQuality level) {
   RenderQuality q;  // high
   switch (level) {
@@ -9,18 +14,12 @@ RenderQuality renderQualityFor(game::GraphicsQuality level) {
       break;
     case game::GraphicsQuality::Medium:
       q.msaaSamples = 0;
-      q.softShadows = SoftShadowFilter::Bilinear;
-      q.shadowMapSize = 1024;
-      q.shadowDistance = 50.0f;
-      q.renderScale = 0.85f;
+      q.shadows = false;
       q.drawDistance = 400.0f;
       break;
     case game::GraphicsQuality::Low:
       q.msaaSamples = 0;
-      q.softShadows = SoftShadowFilter::Bilinear;  // nearest texels look blocky at this size
-      q.shadowMapSize = 512;
-      q.shadowDistance = 35.0f;  // half the usual reach with half the texels each way
-      q.renderScale = 0.5f;
+      q.shadows = false;
       q.drawDistance = 220.0f;
       q.skyPass = false;
       break;

@@ -13,6 +13,9 @@ enum class SoftShadowFilter {
 
 struct RenderQuality {
   int msaaSamples = 4;  // of the 3D view and the UI drawn over it; 0 or 1: none
+  // Shadow maps at all: without, a light casts none, and neither the shadow pass nor the
+  // lookup at every lit pixel is paid.
+  bool shadows = true;
   SoftShadowFilter softShadows = SoftShadowFilter::NineTaps;
   int shadowMapSize = 2048;
   // Caps how far from the camera shadows are drawn (they fade out before it); the map then

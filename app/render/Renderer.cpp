@@ -156,6 +156,7 @@ bool Renderer::warmUp() {
     ensureArrowTexture();
     return true;
   }
+  if (!quality_.shadows) return false;
   // The lit variant a shadowed frame at this quality reads with (a hard light reads nearest).
   const bool nearest = quality_.softShadows == SoftShadowFilter::Nearest;
   LazyProgram& litNow =
@@ -182,11 +183,13 @@ void Renderer::ensureArrowTexture() {
 
 void Renderer::setQuality(const RenderQuality& q) {
   const int size = std::clamp(q.shadowMapSize, 256, std::max(maxTextureSize_, 256));
-  if (size != shadowSize_) {
+  // A quality without shadows gives the map's memory back; it is made again when needed.
+  if (size != shadowSize_ || !q.shadows) {
     shadowSize_ = size;
     shadowFbo_.reset();
     shadowMap_.reset();
     shadowMapFailed_ = false;
+    shadowDrawnFrom_.clear();
   }
   quality_ = q;
 }
@@ -194,6 +197,7 @@ void Renderer::setQuality(const RenderQuality& q) {
 bool Renderer::ensureShadowMap() {
   if (shadowFbo_) return true;
   if (shadowMapFailed_) return false;
+  shadowDrawnFrom_.clear();
   shadowMap_ = gl::makeTexture();
   glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_);
@@ -237,7 +241,7 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
     camera.farClip =
         std::min(camera.farClip, std::max(quality_.drawDistance, camera.nearClip + 1.0f));
   const glm::mat4 viewProj = cameraProjection(camera, aspect) * cameraView(camera);
-  bool shadows = frame.light.shadows != ShadowMode::None && !shadowMapFailed_;
+  bool shadows = quality_.shadows && frame.light.shadows != ShadowMode::None && !shadowMapFailed_;
   ShadowFit fit;
   LightDesc light = frame.light;
   if (quality_.shadowDistance > 0.0f)
@@ -260,7 +264,7 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-  if (shadows) {
+  if (shadows && !shadowMapHolds(batcher_, fit.viewProj)) {
     drawShadowPass(batcher_, fit.viewProj);
     stats.drawCalls += static_cast<int>(batcher_.shadow().size());
     for (const Batch& b : batcher_.shadow())
@@ -269,10 +273,18 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
   }
 
   glViewport(0, 0, size.x, size.y);
-  glm::vec3 clear = frame.fog.enabled ? frame.fog.color : frame.sky.horizon;
-  glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClearDepthf(1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (quality_.skyPass) {
+    // The sky is drawn wherever nothing else is, so no pixel keeps the old colour: it need
+    // not be cleared, and a tiled GPU need not load it either.
+    const GLenum color = target == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &color);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    glm::vec3 clear = frame.fog.enabled ? frame.fog.color : frame.sky.horizon;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 
   // Shared uniforms of the instanced materials.
   const FogConstants fog = fogConstants(frame.fog, camera.farClip);
@@ -360,6 +372,23 @@ RenderStats Renderer::render(const RenderFrame& frame, glm::ivec2 size) {
                                    batcher_.shadow().size());
   stats_ = stats;
   return stats;
+}
+
+bool Renderer::shadowMapHolds(const Batcher& batches, const glm::mat4& lightViewProj) {
+  // Exact compares: a caster that moved by any amount, or a NaN, draws the map again.
+  shadowNow_.assign(glm::value_ptr(lightViewProj), glm::value_ptr(lightViewProj) + 16);
+  const auto& instances = batches.instances();
+  for (const Batch& b : batches.shadow()) {
+    shadowNow_.push_back(static_cast<float>(b.mesh));
+    shadowNow_.push_back(static_cast<float>(b.count));
+    for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+      const float* m = glm::value_ptr(instances[i].model);
+      shadowNow_.insert(shadowNow_.end(), m, m + 16);
+    }
+  }
+  if (shadowNow_ == shadowDrawnFrom_) return true;
+  std::swap(shadowNow_, shadowDrawnFrom_);
+  return false;
 }
 
 void Renderer::drawShadowPass(const Batcher& batches, const glm::mat4& lightViewProj) {

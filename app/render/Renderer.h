@@ -50,6 +50,8 @@ class Renderer {
   [[nodiscard]] bool init(int shadowMapSize);
   [[nodiscard]] bool ensureShadowMap();
   void ensureArrowTexture();  // made on the first frame with arrows, or by warmUp()
+  // True when the map already holds what this frame's casters would draw.
+  bool shadowMapHolds(const Batcher& batches, const glm::mat4& lightViewProj);
   void drawShadowPass(const Batcher& batches, const glm::mat4& lightViewProj);
   void drawBatches(const std::vector<Batch>& batches, RenderStats& stats);
   void drawSky(const RenderFrame& frame, const glm::mat4& viewProj, RenderStats& stats);
@@ -65,6 +67,9 @@ class Renderer {
   int shadowSize_ = 0;
   int maxTextureSize_ = 0;
   bool shadowMapFailed_ = false;
+  // What the shadow map was last drawn from (the light's view, each caster's mesh and place),
+  // and this frame's: a scene standing still keeps its map. Empty: the map holds nothing yet.
+  std::vector<float> shadowDrawnFrom_, shadowNow_;
   RenderQuality quality_;
   shaders::LitShadows litShadows_ = shaders::LitShadows::None;  // this frame's lit variant
   Batcher batcher_;

@@ -20,8 +20,8 @@ uniform mat4 uShadowTexture;
 uniform float uNormalOffset;
 
 out vec3 vWorld;
-flat out vec3 vNormal;
-out vec4 vColor;
+flat out vec3 vNormal;  // unit length
+flat out vec4 vColor;   // one per instance: nothing to interpolate
 out vec2 vUv;
 out vec3 vShadow;
 
@@ -54,7 +54,7 @@ const char* const kLitFragmentBody =
     "precision highp float;\n"
     "in vec3 vWorld;\n"
     "flat in vec3 vNormal;\n"
-    "in vec4 vColor;\n"
+    "flat in vec4 vColor;\n"
     "in vec2 vUv;\n"
     "in vec3 vShadow;\n" FT_FOG_GLSL R"(
 uniform vec3 uToLight;
@@ -96,7 +96,7 @@ float shadowLight() {
 #endif
 
 void main() {
-  vec3 n = normalize(vNormal);
+  vec3 n = vNormal;
   float diffuse = max(dot(n, uToLight), 0.0);
   float lit = diffuse > 0.0 ? shadowLight() : 1.0;
   // Sky light from above, a little bounce from the ground below.
@@ -112,7 +112,7 @@ const char* const kUnlitFragment =
     "precision highp float;\n"
     "in vec3 vWorld;\n"
     "flat in vec3 vNormal;\n"
-    "in vec4 vColor;\n"
+    "flat in vec4 vColor;\n"
     "in vec2 vUv;\n" FT_FOG_GLSL R"(
 out vec4 fragColor;
 void main() {
@@ -125,7 +125,7 @@ const char* const kArrowFragment =
     "precision highp float;\n"
     "in vec3 vWorld;\n"
     "flat in vec3 vNormal;\n"
-    "in vec4 vColor;\n"
+    "flat in vec4 vColor;\n"
     "in vec2 vUv;\n" FT_FOG_GLSL R"(
 uniform sampler2D uTexture;
 out vec4 fragColor;
@@ -141,7 +141,7 @@ const char* const kWaterFragment =
     "precision highp float;\n"
     "in vec3 vWorld;\n"
     "flat in vec3 vNormal;\n"
-    "in vec4 vColor;\n"
+    "flat in vec4 vColor;\n"
     "in vec2 vUv;\n" FT_FOG_GLSL R"(
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -149,7 +149,7 @@ uniform vec3 uAmbient;
 uniform vec3 uSkyColor;
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vNormal);
+  vec3 n = vNormal;
   vec3 v = normalize(uCameraPos - vWorld);
   float facing = max(dot(n, v), 0.0);
   float fresnel = pow(1.0 - facing, 3.0);
@@ -186,20 +186,23 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+out vec3 vDir;
 void main() {
   // One triangle that covers the screen, at the far plane.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  // From the eye to the far plane's point, times that point's w (positive for a perspective
+  // camera): linear across the screen, so it is interpolated, not unprojected at every pixel.
+  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+  vDir = far.xyz - uCameraPos * far.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uCameraPos;
+in vec3 vDir;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uFogColor;
@@ -209,14 +212,17 @@ uniform vec3 uSunColor;
 uniform float uSun;         // 0 or 1
 out vec4 fragColor;
 void main() {
-  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+  vec3 dir = normalize(vDir);
   float h = clamp(dir.y, 0.0, 1.0);
   vec3 c = mix(uHorizon, uZenith, pow(h, 0.55));
   // The far ground fades into fog; the sky low down meets it in the same colour.
   c = mix(c, uFogColor, uFogAmount * (1.0 - smoothstep(0.0, 0.22, dir.y)));
   float s = max(dot(dir, uToLight), 0.0);
-  c += uSun * uSunColor * (0.9 * smoothstep(0.9993, 0.9997, s) + 0.28 * pow(s, 24.0) + 0.1 * pow(s, 4.0));
+  float s4 = s * s;
+  s4 *= s4;
+  float s8 = s4 * s4;
+  float s24 = s8 * s8 * s8;
+  c += uSun * uSunColor * (0.9 * smoothstep(0.9993, 0.9997, s) + 0.28 * s24 + 0.1 * s4);
   fragColor = vec4(c, 1.0);
 }
 )";

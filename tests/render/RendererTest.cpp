@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "app/render/PngWriter.h"
 #include "app/render/RenderQuality.h"
 #include "app/render/ViewMath.h"
@@ -163,6 +165,46 @@ TEST(Renderer, ProgramsCompiledOnFirstUseDrawWhatWarmedUpOnesDraw) {
   // frame does not read with, is left to warm up.
   EXPECT_TRUE(fresh->warmUp());
   EXPECT_FALSE(fresh->warmUp()) << "drawing compiled what it needed";
+}
+
+TEST(Renderer, AReusedRendererDrawsEachFrameAsAFreshOneWould) {
+  FT_REQUIRE_GL();
+  // A renderer keeps its shadow map while the casters and the light stand still, and leaves
+  // the colour under the sky uncleared: neither may show a past frame. Each frame is drawn
+  // over a target left in another colour, and compared with a fresh renderer's picture.
+  const app::RenderFrame still = demo::buildDemoFrame();
+  app::RenderFrame moved = still;
+  for (auto& it : moved.items)
+    if (it.castShadows && it.mesh != app::MeshId::Plane)
+      it.model = glm::translate(glm::mat4(1.0f), glm::vec3(1.5f, 0.0f, 0.0f)) * it.model;
+  auto target = app::RenderTarget::create(kSize, 4);
+  ASSERT_TRUE(target);
+  auto draw = [&](app::Renderer& r, const app::RenderFrame& f, glm::vec3 leftover,
+                  app::RenderStats* stats = nullptr) {
+    target->bind();
+    glClearColor(leftover.r, leftover.g, leftover.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const app::RenderStats s = r.render(f, kSize);
+    if (stats) *stats = s;
+    app::ImageRgba image = target->readPixels();
+    app::RenderTarget::bindDefault();
+    return image;
+  };
+  auto fresh = [&](const app::RenderFrame& f) {
+    auto r = app::Renderer::create();
+    return r ? draw(*r, f, {0, 0, 0}).pixels : std::vector<uint8_t>{};
+  };
+  const auto stillLook = fresh(still), movedLook = fresh(moved);
+  ASSERT_NE(stillLook, movedLook);
+
+  auto reused = app::Renderer::create();
+  ASSERT_TRUE(reused);
+  app::RenderStats first, again;
+  EXPECT_EQ(draw(*reused, still, {1, 0, 1}, &first).pixels, stillLook);
+  EXPECT_EQ(draw(*reused, still, {0, 1, 0}, &again).pixels, stillLook);
+  EXPECT_LT(again.drawCalls, first.drawCalls) << "the shadow map was drawn again";
+  EXPECT_EQ(draw(*reused, moved, {1, 1, 0}).pixels, movedLook) << "a stale shadow map";
+  EXPECT_EQ(draw(*reused, still, {0, 0, 1}).pixels, stillLook);
 }
 
 // Sets a quality on the shared renderer for one test and puts the full look back after.

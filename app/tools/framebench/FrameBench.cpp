@@ -222,6 +222,7 @@ void measureFrames(const Settings& s) {
   gameCfg.width = s.size.x;
   gameCfg.height = s.size.y;
   gameCfg.vsync = false;
+  gameCfg.msaaSamples = 0;  // the presenter multisamples as the quality says, never the window
   auto window = app::Window::open(gameCfg);
   if (!window) return;
   auto bareFrame = [&] {
