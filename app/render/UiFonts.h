@@ -1,10 +1,14 @@
 #pragma once
 // The UI's typefaces, DejaVu Sans and DejaVu Sans Bold, baked into one atlas at a ladder of
 // sizes scaled to the window: text is rasterised at the size it is shown, never stretched.
+// Every font has a rim twin in the same atlas: the same glyphs spread by the rim that light
+// labels wear, so that a rim is one draw of the text instead of eight offset copies.
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/render/GlObjects.h"
@@ -15,6 +19,16 @@ struct ImFontAtlas;
 namespace app {
 
 enum class FontStyle { Regular, Bold };
+
+// The dark rim of light text: the glyphs' coverage spread in eight directions by a width
+// that grows with the size, each copy at kAlpha, laid over one another.
+struct TextRim {
+  static float width(float pixels) { return std::max(1.0f, pixels * 0.065f); }
+  // The directions, in widths; the text's pixel snapping floors each offset.
+  static constexpr float kDirections[8][2] = {
+      {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+  static constexpr float kAlpha = 217.0f / 255.0f;  // of the text's own alpha
+};
 
 struct FontFiles {
   std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -58,15 +72,27 @@ class UiFonts {
   }
   bool usingFallback() const { return regularData_.empty(); }
 
+  // The rim twin of a font of some UiFonts' atlas, when it holds every glyph of `text`:
+  // its glyphs have the fill's advances and hold the whole rim at full alpha (kAlpha
+  // baked in), so drawn in the rim's colour at the text's alpha, under the fill, it looks
+  // as the eight copies do (a fading label's rim fades evenly, where the copies' overlaps
+  // faded more slowly). Null for a font of any other atlas, or text with a glyph that has
+  // no rim (drawn as the copies then).
+  static const ImFont* rimFor(const ImFont* font, std::string_view text);
+
  private:
   static float bakeScaleFor(float displayHeight);
-  void rasterise(float bake);  // no GL: safe on a worker thread
+  // For a bake scale and the display's scale. No GL: safe on a worker thread.
+  void rasterise(float bake, float scale);
+  void bakeRims();
   void upload();
 
   struct Loaded {
     float pixels;
+    float shown;  // the size it stands for on this display
     FontStyle style;
-    ImFont* font;
+    ImFont* font;                 // the atlas's
+    std::unique_ptr<ImFont> rim;  // ours, drawing from the same atlas
   };
   FontFiles files_;
   std::unique_ptr<ImFontAtlas> atlas_;

@@ -5,6 +5,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/render/UiFonts.h"
+
 namespace app::ui {
 
 ImU32 toColor(const glm::vec4& c, float alphaScale) {
@@ -90,11 +92,9 @@ void drawText(ImDrawList* dl, const TextStyle& style, ImVec2 min, ImVec2 max,
   const ImU32 fill = toColor(style.color);
   // Light text gets a dark rim and dark text none: both stay readable over the 3D view.
   const bool rim = style.outline && luminance(style.color) > 0.45f;
-  const glm::vec4 rimColour =
-      glm::vec4(glm::vec3(shade(style.color, 0.22f)) * 0.5f + glm::vec3(0.05f, 0.08f, 0.16f) * 0.5f,
-                0.85f * style.color.a);
-  const ImU32 rimCol = toColor(rimColour);
-  const float t = std::max(1.0f, size * 0.065f);
+  const glm::vec3 rimColour =
+      glm::vec3(shade(style.color, 0.22f)) * 0.5f + glm::vec3(0.05f, 0.08f, 0.16f) * 0.5f;
+  const float t = app::TextRim::width(size);
   for (auto& line : lines) {
     float w = widthOf(style.font, size, line);
     float x = style.align == Align::Left    ? min.x
@@ -107,10 +107,12 @@ void drawText(ImDrawList* dl, const TextStyle& style, ImVec2 min, ImVec2 max,
     if (style.shadow)
       dl->AddText(style.font, size, ImVec2(x, ly + t * 2.2f),
                   toColor({0, 0, 0, 0.3f * style.color.a}), b, e);
-    if (rim) {
-      static const float dirs[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
-                                       {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-      for (auto& d : dirs)
+    // The font's rim twin draws the eight copies in one; without one, they are drawn.
+    if (const ImFont* twin = rim ? app::UiFonts::rimFor(style.font, line) : nullptr) {
+      dl->AddText(twin, size, ImVec2(x, ly), toColor(glm::vec4(rimColour, style.color.a)), b, e);
+    } else if (rim) {
+      const ImU32 rimCol = toColor(glm::vec4(rimColour, style.color.a), app::TextRim::kAlpha);
+      for (auto& d : app::TextRim::kDirections)
         dl->AddText(style.font, size, ImVec2(x + d[0] * t, ly + d[1] * t), rimCol, b, e);
     }
     dl->AddText(style.font, size, ImVec2(x, ly), fill, b, e);

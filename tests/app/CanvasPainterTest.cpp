@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "app/platform/Window.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/UiContext.h"
 #include "app/ui/CanvasPainter.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/Widgets.h"
 #include "game/hud/VectorShapes.h"
+#include "tests/app/HiddenWindow.h"
 
 namespace {
 
@@ -33,13 +33,7 @@ class CanvasPainterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Log::setEcho(false);
-    app::WindowConfig cfg;
-    cfg.width = 320;
-    cfg.height = 180;
-    cfg.hidden = true;
-    cfg.vsync = false;
-    cfg.msaaSamples = 0;
-    window_ = app::Window::open(cfg);
+    window_ = apptest::openHiddenWindow({320, 180});
     if (!window_) GTEST_SKIP() << "no OpenGL ES 3.0 context here";
     ui_ = app::UiContext::create();
     ASSERT_TRUE(ui_);

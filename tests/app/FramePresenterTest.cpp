@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "app/host/FramePresenter.h"
-#include "app/platform/Window.h"
 #include "app/render/RenderTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Widgets.h"
+#include "tests/app/HiddenWindow.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ class FramePresenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Log::setEcho(false);
-    app::WindowConfig cfg;
-    cfg.width = kSize.x;
-    cfg.height = kSize.y;
-    cfg.hidden = true;
-    cfg.vsync = false;
-    cfg.msaaSamples = 0;
-    window_ = app::Window::open(cfg);
+    window_ = apptest::openHiddenWindow(kSize);
     if (!window_) GTEST_SKIP() << "no OpenGL ES 3.0 context here";
     presenter_ = app::FramePresenter::create();
     ASSERT_TRUE(presenter_);
