@@ -144,8 +144,7 @@ RenderStats FramePresenter::present(eng::Runtime& rt, glm::ivec2 size, const Pla
   } else {
     const RenderQuality& q = renderer_->quality();
     const glm::ivec2 sceneSize =
-        glm::max(glm::ivec2(glm::round(glm::vec2(size) * std::clamp(q.renderScale, 0.25f, 1.0f))),
-                 glm::ivec2(1));
+        glm::max(glm::ivec2(glm::round(glm::vec2(size) * viewScale(q, size))), glm::ivec2(1));
     const RenderFrame frame = collectFrame(rt);
     // A frame of sky and UI alone has no edges worth the samples or the smaller target.
     const bool has3D = !frame.items.empty();
