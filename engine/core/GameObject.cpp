@@ -124,9 +124,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
 void GameObject::setSceneRecursive(Scene* s) {
   for (auto& c : components_) {
-    if (auto b = std::dynamic_pointer_cast<Behaviour>(c)) {
-      if (scene_) scene_->unregisterBehaviour(b.get());
-      if (s) s->registerBehaviour(b);
+    if (Behaviour* b = c->asBehaviour()) {
+      if (scene_) scene_->unregisterBehaviour(b);
+      if (s) s->registerBehaviour(std::shared_ptr<Behaviour>(c, b));
     }
   }
   scene_ = s;
@@ -136,8 +136,9 @@ void GameObject::setSceneRecursive(Scene* s) {
 void GameObject::attach(const std::shared_ptr<Component>& c) {
   c->owner_ = this;
   components_.push_back(c);
-  auto b = std::dynamic_pointer_cast<Behaviour>(c);
-  if (!b || !scene_) return;
+  Behaviour* raw = c->asBehaviour();
+  if (!raw || !scene_) return;
+  std::shared_ptr<Behaviour> b(c, raw);
   scene_->registerBehaviour(b);
   if (hierActive_ && scene_->loaded()) {
     b->runAwake();
@@ -194,12 +195,6 @@ void GameObject::DontDestroyOnLoad(GameObject& go) {
   if (go.scene_) go.scene_->releaseRoot(&go);
   go.setSceneRecursive(&persistent);
   persistent.adoptRoot(self);
-}
-
-void GameObject::forEachBehaviour(const std::function<void(Behaviour&)>& f) const {
-  auto snapshot = components_;
-  for (auto& c : snapshot)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed()) f(*b);
 }
 
 void GameObject::forEachInTree(const std::function<void(GameObject&)>& f) {
