@@ -27,6 +27,8 @@ struct Collision;
 
 class Behaviour : public Component {
  public:
+  Behaviour() { isBehaviour_ = true; }
+
   // Which per-frame hooks a class uses. Data components (renderers, colliders, UI rects)
   // say none, so a scene of thousands of them costs nothing per frame.
   enum FrameHook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameHooks = 7 };
@@ -101,5 +103,9 @@ class Behaviour : public Component {
   bool destroyCalled_ = false;
   size_t regIndex_ = static_cast<size_t>(-1);  // position in its scene's registry
 };
+
+inline Behaviour* Component::asBehaviour() {
+  return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr;
+}
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 namespace eng {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -16,10 +17,17 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
   GameObject& gameObject() const;
   Transform& transform() const;
   bool hasGameObject() const { return owner_ != nullptr; }
+  // This component as a behaviour, or null. The engine asks it of every component it walks
+  // (thousands while a scene is built, woken and torn down), so it is a flag, not a cast.
+  Behaviour* asBehaviour();
 
  protected:
   friend class GameObject;
+  friend class Behaviour;
   GameObject* owner_ = nullptr;
+
+ private:
+  bool isBehaviour_ = false;  // set by Behaviour's constructor
 };
 
 }  // namespace eng

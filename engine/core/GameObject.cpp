@@ -163,9 +163,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
 void GameObject::setSceneRecursive(Scene* s) {
   for (auto& c : components_) {
-    if (auto b = std::dynamic_pointer_cast<Behaviour>(c)) {
-      if (scene_) scene_->unregisterBehaviour(b.get());
-      if (s) s->registerBehaviour(b);
+    if (Behaviour* b = c->asBehaviour()) {
+      if (scene_) scene_->unregisterBehaviour(b);
+      if (s) s->registerBehaviour(std::shared_ptr<Behaviour>(c, b));
     }
   }
   scene_ = s;
@@ -175,8 +175,9 @@ void GameObject::setSceneRecursive(Scene* s) {
 void GameObject::attach(const std::shared_ptr<Component>& c) {
   c->owner_ = this;
   components_.push_back(c);
-  auto b = std::dynamic_pointer_cast<Behaviour>(c);
-  if (!b || !scene_) return;
+  Behaviour* raw = c->asBehaviour();
+  if (!raw || !scene_) return;
+  std::shared_ptr<Behaviour> b(c, raw);
   scene_->registerBehaviour(b);
   if (hierActive_ && scene_->loaded()) {
     b->runAwake();
@@ -233,25 +234,6 @@ void GameObject::DontDestroyOnLoad(GameObject& go) {
   if (go.scene_) go.scene_->releaseRoot(&go);
   go.setSceneRecursive(&persistent);
   persistent.adoptRoot(self);
-}
-
-void GameObject::forEachBehaviour(const std::function<void(Behaviour&)>& f) const {
-  auto visit = [&f](const std::shared_ptr<Component>& c) {
-    if (convertsTo<Behaviour>(*c))
-      if (auto* b = static_cast<Behaviour*>(c.get()); !b->destroyed()) f(*b);
-  };
-  // The snapshot sits on the stack for an object's usual few components: physics events
-  // come here every step.
-  constexpr size_t kOnStack = 12;
-  const size_t n = components_.size();
-  if (n > kOnStack) {
-    const auto snapshot = components_;
-    for (const auto& c : snapshot) visit(c);
-    return;
-  }
-  std::array<std::shared_ptr<Component>, kOnStack> snapshot;
-  std::copy(components_.begin(), components_.end(), snapshot.begin());
-  for (size_t i = 0; i < n; ++i) visit(snapshot[i]);
 }
 
 void GameObject::forEachInTree(const std::function<void(GameObject&)>& f) {

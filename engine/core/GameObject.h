@@ -98,8 +98,17 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   bool pendingDestroy() const { return pendingDestroy_; }
   static void DontDestroyOnLoad(GameObject& go);
 
-  // Runs f for each behaviour of this object (snapshot: f may add components).
-  void forEachBehaviour(const std::function<void(Behaviour&)>& f) const;
+  // Runs f for each behaviour of this object that it had when the walk began: f may add
+  // components (they are not visited). Components only ever join the list, so walking its
+  // first n entries by index sees exactly those.
+  template <class F>
+  void forEachBehaviour(F&& f) const {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Behaviour* b = components_[i]->asBehaviour();
+      if (b && !b->destroyed()) f(*b);
+    }
+  }
   // Every object of the subtree, pre-order.
   void forEachInTree(const std::function<void(GameObject&)>& f);
 

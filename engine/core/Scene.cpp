@@ -24,30 +24,37 @@ std::shared_ptr<GameObject> Scene::CreateObject(std::string name, GameObject* pa
 }
 
 namespace {
+// Pre-order over raw pointers: a lookup walks thousands of objects and hands out a shared
+// pointer only for the one it finds.
 template <class Pred>
-std::shared_ptr<GameObject> findIn(const std::vector<std::shared_ptr<GameObject>>& list,
-                                   bool activeOnly, Pred&& p) {
-  for (auto& g : list) {
+const GameObject* findIn(const std::vector<std::shared_ptr<GameObject>>& list, bool activeOnly,
+                         Pred&& p) {
+  for (const auto& child : list) {
+    const GameObject* g = child.get();
     if (g->destroyed()) continue;
     // Nothing below an inactive object is active: the half of the farm put away for the
     // other levels is not walked by the lookups that see active objects only.
     if (activeOnly && !g->activeInHierarchy()) continue;
     if (p(*g)) return g;
-    if (auto r = findIn(g->children(), activeOnly, p)) return r;
+    if (const GameObject* r = findIn(g->children(), activeOnly, p)) return r;
   }
   return nullptr;
+}
+
+std::shared_ptr<GameObject> held(const GameObject* g) {
+  return g ? const_cast<GameObject*>(g)->shared_from_this() : nullptr;
 }
 }  // namespace
 
 std::shared_ptr<GameObject> Scene::find(std::string_view name, bool activeOnly) const {
-  return findIn(roots_, activeOnly, [&](const GameObject& g) {
+  return held(findIn(roots_, activeOnly, [&](const GameObject& g) {
     return g.name() == name && (!activeOnly || g.activeInHierarchy());
-  });
+  }));
 }
 
 std::shared_ptr<GameObject> Scene::findWithTag(std::string_view tag) const {
-  return findIn(roots_, true,
-                [&](const GameObject& g) { return g.tag() == tag && g.activeInHierarchy(); });
+  return held(findIn(roots_, true,
+                     [&](const GameObject& g) { return g.tag() == tag && g.activeInHierarchy(); }));
 }
 
 void Scene::findAllWithTag(std::string_view tag,
@@ -121,12 +128,15 @@ void Scene::releaseRoot(const GameObject* go) {
 void Scene::activate() {
   if (loaded_) return;
   loaded_ = true;
-  // Built objects wake together, in build order, as the scene opens.
+  // Built objects wake together, in build order, as the scene opens. Nothing runs while
+  // they are gathered, so the tree holds still; an inactive object has nothing active below.
   std::vector<std::shared_ptr<GameObject>> all;
-  for (auto& r : std::vector(roots_))
-    r->forEachInTree([&](GameObject& g) {
-      if (g.activeInHierarchy()) all.push_back(g.shared_from_this());
-    });
+  auto gather = [&all](auto& self, const std::shared_ptr<GameObject>& g) -> void {
+    if (!g->activeInHierarchy()) return;
+    all.push_back(g);
+    for (const auto& c : g->children()) self(self, c);
+  };
+  for (const auto& r : roots_) gather(gather, r);
   for (auto& g : all) {
     g->forEachBehaviour([&](Behaviour& b) {
       if (!g->activeInHierarchy() || b.destroyed()) return;
@@ -230,7 +240,7 @@ void Scene::destroyTree(GameObject& go) {
   go.hierActive_ = false;
   for (auto& c : go.components_) {
     c->destroyed_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) unregisterBehaviour(b);
+    if (Behaviour* b = c->asBehaviour()) unregisterBehaviour(b);
   }
 }
 

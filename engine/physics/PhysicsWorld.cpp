@@ -172,17 +172,18 @@ void PhysicsWorld::bind(Collider& c) {
     c.attached_ = owner;
     c.watch_.follow(&collidersMoved_, &c);
     c.watch_.take(go, &owner->gameObject());
+    c.shape_ = world_.createShape(c.body_, def);
   } else {
+    // A static collider's body is made with its shape: the world takes it in once.
     physics::BodyDef bd;
     bd.type = physics::BodyType::Static;
     bd.pose = world;
-    c.body_ = world_.createBody(bd);
+    c.body_ = world_.createBody(bd, {&def, 1}, &c.shape_);
     c.ownsBody_ = true;
     c.attached_.reset();
     c.watch_.follow(&collidersMoved_, &c);
     c.watch_.take(go);
   }
-  c.shape_ = world_.createShape(c.body_, def);
   c.worldSerial_ = serial_;
   auto self = sharedOf(c);
   colliderOf_[c.shape_] = self;

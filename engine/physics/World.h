@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/AabbTree.h"
@@ -53,8 +54,13 @@ class World {
 
   // --- Bodies ------------------------------------------------------------------------------
   BodyId createBody(const BodyDef& def);  // in the step at once, with no shape yet
-  void destroyBody(BodyId id);            // takes its shapes and its actions with it
-  bool isValid(BodyId id) const;          // false for a destroyed body or a stale id
+  // A body made with its shapes, which Bullet then takes in once, compound complete (adding
+  // shapes one by one takes the body out and in again for each). The shapes' ids go to
+  // shapeIds, in order, when given; it must hold shapes.size() ids.
+  BodyId createBody(const BodyDef& def, std::span<const ShapeDef> shapes,
+                    ShapeId* shapeIds = nullptr);
+  void destroyBody(BodyId id);    // takes its shapes and its actions with it
+  bool isValid(BodyId id) const;  // false for a destroyed body or a stale id
 
   BodyType bodyType(BodyId id) const;  // static, kinematic or dynamic
   // Kinematic and dynamic swap in place: the body keeps its current pose, velocities are zeroed.
@@ -148,6 +154,7 @@ class World {
   BodyId bodyIdOf(std::uint32_t slot) const;
   ShapeId shapeIdOf(std::uint32_t slot) const;
 
+  std::uint32_t addShape(std::uint32_t bodySlot, const ShapeDef& def);  // no rebuild
   void rebuildBody(std::uint32_t slot);
   void syncTrigger(ShapeSlot& s, const BodySlot& b);
   void syncBodyTriggers(const BodySlot& b);

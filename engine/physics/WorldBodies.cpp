@@ -19,7 +19,9 @@ btVector3 factorsFor(std::uint8_t c, std::uint8_t xBit, std::uint8_t yBit, std::
 
 }  // namespace
 
-BodyId World::createBody(const BodyDef& def) {
+BodyId World::createBody(const BodyDef& def) { return createBody(def, {}); }
+
+BodyId World::createBody(const BodyDef& def, std::span<const ShapeDef> shapes, ShapeId* shapeIds) {
   std::uint32_t slot;
   if (!freeBodies_.empty()) {
     slot = freeBodies_.back();
@@ -52,6 +54,10 @@ BodyId World::createBody(const BodyDef& def) {
   b.rb = std::make_unique<btRigidBody>(info);
   b.rb->setUserIndex(static_cast<int>(slot));
   if (def.type != BodyType::Static) impl_->movers.push_back(slot);
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const std::uint32_t shapeSlot = addShape(slot, shapes[i]);
+    if (shapeIds) shapeIds[i] = shapeIdOf(shapeSlot);
+  }
   rebuildBody(slot);
   if (def.type == BodyType::Dynamic) {
     setLinearVelocity(bodyIdOf(slot), def.linearVelocity);
@@ -147,7 +153,10 @@ void World::rebuildBody(std::uint32_t slot) {
     rb.setDeactivationTime(0);
   }
 
-  if (b.enabled) {
+  // A static body with no solid shape can touch nothing and no ray hits it: it stays out of
+  // Bullet (its trigger volumes live in our own tree), which spares a level's volumes their
+  // broadphase entries.
+  if (b.enabled && (solid || b.type != BodyType::Static)) {
     int group = 0;
     int mask = 0;
     if (solid) {

@@ -43,11 +43,18 @@ std::unique_ptr<btConvexShape> makeShape(const ShapeDef& d) {
 }  // namespace
 
 ShapeId World::createShape(BodyId bodyId, const ShapeDef& def) {
-  BodySlot* b = body(bodyId);
-  if (!b) {
+  if (!body(bodyId)) {
     Log::error("physics: createShape on a body that no longer exists");
     return {};
   }
+  const std::uint32_t slot = addShape(bodyId.index1 - 1, def);
+  if (!def.isTrigger && def.enabled) rebuildBody(bodyId.index1 - 1);
+  return shapeIdOf(slot);
+}
+
+// Files the shape with its body; a trigger joins the volume tree, a solid shape waits for the
+// body's next rebuild.
+std::uint32_t World::addShape(std::uint32_t bodySlot, const ShapeDef& def) {
   std::uint32_t slot;
   if (!freeShapes_.empty()) {
     slot = freeShapes_.back();
@@ -59,17 +66,13 @@ ShapeId World::createShape(BodyId bodyId, const ShapeDef& def) {
   ShapeSlot& s = shapes_[slot];
   s.used = true;
   s.seq = nextSeq_++;
-  s.body = bodyId.index1 - 1;
+  s.body = bodySlot;
   s.def = def;
   s.def.local.rotation = glm::normalize(def.local.rotation);
   s.bt = makeShape(def);
-  b->shapes.push_back(slot);
-  if (def.isTrigger) {
-    updateTriggerMembership(slot);
-  } else if (def.enabled) {
-    rebuildBody(s.body);
-  }
-  return shapeIdOf(slot);
+  bodies_[bodySlot].shapes.push_back(slot);
+  if (def.isTrigger) updateTriggerMembership(slot);
+  return slot;
 }
 
 void World::destroyShape(ShapeId id) {

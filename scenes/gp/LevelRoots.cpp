@@ -4,6 +4,7 @@
 #include "game/level/ArrowAnimation.h"
 #include "game/level/GizmosWayPointShower.h"
 #include "scenes/gp/Palette.h"
+#include "scenes/gp/behaviours/BuildOnWake.h"
 #include "scenes/gp/behaviours/LookAtTarget.h"
 #include "scenes/gp/models/TruckModels.h"
 
@@ -37,54 +38,61 @@ GO arrow(eng::GameObject& root, int index, const ArrowMarker& a, bool active) {
 }
 
 // A checkpoint gate: the volume between two posts with a banner over the road.
-GO checkpoint(eng::GameObject& root, const std::string& name, const RouteMarker& m) {
+GO checkpoint(eng::GameObject& root, const std::string& name, const RouteMarker& m, Builds& l) {
   GO cp = holder(root, name, ground(m.pose.at), m.pose.yaw, false);
   cp->setTag(game::tags::CheckPoint);
   triggerBox(*cp, {m.width, 5.0f, 3.0f}, {0.0f, 2.5f, 0.0f});
-  const float half = m.width * 0.5f;
-  for (float x : {-half, half}) {
-    part(*cp, "Post", Mesh::Cylinder, palette::checkpoint, {x, 3.0f, 0}, {0.6f, 3.0f, 0.6f});
-    part(*cp, "Cap", Mesh::Sphere, palette::checkpointBanner, {x, 6.2f, 0}, {0.9f, 0.9f, 0.9f});
-  }
-  part(*cp, "Banner", Mesh::Cube, palette::checkpointBanner, {0, 5.4f, 0}, {m.width, 1.0f, 0.3f});
-  part(*cp, "BannerStripe", Mesh::Cube, palette::checkpoint, {0, 5.4f, 0},
-       {m.width * 0.7f, 0.4f, 0.34f});
+  buildLater(&l, cp, [width = m.width](eng::GameObject& cp) {
+    const float half = width * 0.5f;
+    for (float x : {-half, half}) {
+      part(cp, "Post", Mesh::Cylinder, palette::checkpoint, {x, 3.0f, 0}, {0.6f, 3.0f, 0.6f});
+      part(cp, "Cap", Mesh::Sphere, palette::checkpointBanner, {x, 6.2f, 0}, {0.9f, 0.9f, 0.9f});
+    }
+    part(cp, "Banner", Mesh::Cube, palette::checkpointBanner, {0, 5.4f, 0}, {width, 1.0f, 0.3f});
+    part(cp, "BannerStripe", Mesh::Cube, palette::checkpoint, {0, 5.4f, 0},
+         {width * 0.7f, 0.4f, 0.34f});
+  });
   return cp;
 }
 
 // A bay: the painted box, the volume the truck must reach in its middle, and a marker
 // floating over it so it can be seen from afar.
 GO bay(eng::GameObject& root, const std::string& name, const char* tag, const RouteMarker& m,
-       bool active) {
+       bool active, Builds& l) {
   GO b = holder(root, name, ground(m.pose.at), m.pose.yaw, active);
   b->setTag(tag);
   triggerBox(*b, {m.core.x, 3.0f, m.core.y}, {0.0f, 1.5f, 0.0f});
-  const glm::vec2 s = m.size;
-  auto plate = part(*b, "Plate", Mesh::Cube, palette::bay, {0, 0.06f, 0}, {s.x, 0.02f, s.y});
-  plate->GetComponent<eng::MeshRenderer>()->castShadows = false;
-  const float t = 0.3f;
-  for (float x : {-s.x * 0.5f, s.x * 0.5f})
-    part(*b, "LineSide", Mesh::Cube, palette::bayLine, {x, 0.08f, 0}, {t, 0.03f, s.y});
-  part(*b, "LineBack", Mesh::Cube, palette::bayLine, {0, 0.08f, -s.y * 0.5f}, {s.x, 0.03f, t});
-  const glm::vec2 c = m.core;
-  for (float x : {-c.x * 0.5f, c.x * 0.5f})
-    part(*b, "CoreSide", Mesh::Cube, palette::checkpointBanner, {x, 0.09f, 0}, {0.18f, 0.03f, c.y});
-  for (float z : {-c.y * 0.5f, c.y * 0.5f})
-    part(*b, "CoreEnd", Mesh::Cube, palette::checkpointBanner, {0, 0.09f, z}, {c.x, 0.03f, 0.18f});
-  part(*b, "Pointer", Mesh::Cone, palette::checkpoint, {0, 6.0f, 0}, {1.6f, 2.0f, 1.6f},
-       {180, 0, 0});
-  part(*b, "PointerTop", Mesh::Sphere, palette::checkpointBanner, {0, 7.4f, 0}, {1.2f, 1.2f, 1.2f});
+  buildLater(&l, b, [s = m.size, c = m.core](eng::GameObject& b) {
+    auto plate = part(b, "Plate", Mesh::Cube, palette::bay, {0, 0.06f, 0}, {s.x, 0.02f, s.y});
+    plate->GetComponent<eng::MeshRenderer>()->castShadows = false;
+    const float t = 0.3f;
+    for (float x : {-s.x * 0.5f, s.x * 0.5f})
+      part(b, "LineSide", Mesh::Cube, palette::bayLine, {x, 0.08f, 0}, {t, 0.03f, s.y});
+    part(b, "LineBack", Mesh::Cube, palette::bayLine, {0, 0.08f, -s.y * 0.5f}, {s.x, 0.03f, t});
+    for (float x : {-c.x * 0.5f, c.x * 0.5f})
+      part(b, "CoreSide", Mesh::Cube, palette::checkpointBanner, {x, 0.09f, 0},
+           {0.18f, 0.03f, c.y});
+    for (float z : {-c.y * 0.5f, c.y * 0.5f})
+      part(b, "CoreEnd", Mesh::Cube, palette::checkpointBanner, {0, 0.09f, z}, {c.x, 0.03f, 0.18f});
+    part(b, "Pointer", Mesh::Cone, palette::checkpoint, {0, 6.0f, 0}, {1.6f, 2.0f, 1.6f},
+         {180, 0, 0});
+    part(b, "PointerTop", Mesh::Sphere, palette::checkpointBanner, {0, 7.4f, 0},
+         {1.2f, 1.2f, 1.2f});
+  });
   return b;
 }
 
 // A spot on foot: a ring on the ground and a marker over it.
-GO spot(eng::GameObject& root, const std::string& name, const char* tag, const RouteMarker& m) {
+GO spot(eng::GameObject& root, const std::string& name, const char* tag, const RouteMarker& m,
+        Builds& l) {
   GO s = holder(root, name, ground(m.pose.at), m.pose.yaw);
   s->setTag(tag);
   triggerBox(*s, {m.size.x, 3.0f, m.size.y}, {0.0f, 1.5f, 0.0f});
-  part(*s, "Ring", Mesh::Ring, palette::checkpointBanner, {0, 0.1f, 0}, {3.0f, 1.0f, 3.0f});
-  part(*s, "Pointer", Mesh::Cone, palette::checkpoint, {0, 3.2f, 0}, {0.8f, 1.0f, 0.8f},
-       {180, 0, 0});
+  buildLater(&l, s, [](eng::GameObject& s) {
+    part(s, "Ring", Mesh::Ring, palette::checkpointBanner, {0, 0.1f, 0}, {3.0f, 1.0f, 3.0f});
+    part(s, "Pointer", Mesh::Cone, palette::checkpoint, {0, 3.2f, 0}, {0.8f, 1.0f, 0.8f},
+         {180, 0, 0});
+  });
   return s;
 }
 
@@ -97,13 +105,14 @@ GO twin(eng::GameObject& root, const std::string& name, const char* tag, const R
 }
 
 void route(eng::GameObject& root, const std::vector<RouteMarker>& markers,
-           const std::string& prefix, const char* bayTag, bool firstActive, std::vector<GO>& out) {
+           const std::string& prefix, const char* bayTag, bool firstActive, std::vector<GO>& out,
+           Builds& l) {
   for (size_t i = 0; i < markers.size(); ++i) {
     const RouteMarker& m = markers[i];
     const bool active = firstActive && i == 0;
     GO g = m.kind == RouteMarker::Kind::Bay
-               ? bay(root, prefix + "Bay", bayTag, m, active)
-               : checkpoint(root, prefix + "CheckPoint" + std::to_string(i), m);
+               ? bay(root, prefix + "Bay", bayTag, m, active, l)
+               : checkpoint(root, prefix + "CheckPoint" + std::to_string(i), m, l);
     if (active) g->SetActive(true);
     out.push_back(g);
   }
@@ -122,6 +131,7 @@ MilkRoot buildMilkRoot(eng::Scene& s, int level, const MilkLevel& d, eng::GameOb
   MilkRoot r;
   r.root = rootObject(s, "MilkLevel" + std::to_string(level), false);
   r.route = r.root->AddComponent<game::CheckPointAndArrowsControl>();
+  Builds looks;
   r.truckpos = marker(*r.root, game::names::Truckpos, d.truckStart, kTruckMarkerHeight);
   const bool inTruck = level == kLevelInTruck;
   if (!inTruck) r.menpos = marker(*r.root, game::names::Menpos, d.walkerStart, kWalkerMarkerHeight);
@@ -131,8 +141,8 @@ MilkRoot buildMilkRoot(eng::Scene& s, int level, const MilkLevel& d, eng::GameOb
   for (int a = 0; a < 3; ++a)
     r.arrows[static_cast<size_t>(a)] =
         arrow(*r.root, a, d.arrows[static_cast<size_t>(a)], inTruck ? a == 1 : a == 0);
-  route(*r.root, d.route1, "Route1", game::tags::NewParking, inTruck, r.fp1);
-  route(*r.root, d.route2, "Route2", game::tags::NewParking, false, r.fp2);
+  route(*r.root, d.route1, "Route1", game::tags::NewParking, inTruck, r.fp1, looks);
+  route(*r.root, d.route2, "Route2", game::tags::NewParking, false, r.fp2, looks);
   r.firstBay = r.fp1.back();
   // A level that ends at its first bay still needs an entry in the second list; it is never
   // shown.
@@ -141,7 +151,9 @@ MilkRoot buildMilkRoot(eng::Scene& s, int level, const MilkLevel& d, eng::GameOb
 
   r.tanker = holder(*r.root, "StandingTanker", ground(d.tanker.at), d.tanker.yaw);
   solidBox(*r.tanker, {2.3f, 3.4f, 7.4f}, {0.0f, 1.7f, -4.4f});
-  models::tanker(*r.tanker, "Model", {0.0f, kTankerHitch, 0.0f}, kTankerHitch, true);
+  buildLater(&looks, r.tanker, [](eng::GameObject& tanker) {
+    models::tanker(tanker, "Model", {0.0f, kTankerHitch, 0.0f}, kTankerHitch, true);
+  });
 
   // The cut-scene route to the tanker and its camera live with the cut scenes, which stay
   // active; the route is only read, the camera is switched on by the first bay.
@@ -164,6 +176,7 @@ MilkRoot buildMilkRoot(eng::Scene& s, int level, const MilkLevel& d, eng::GameOb
   r.cutCamera->AddComponent<LookAtTarget>();
 
   bindRoute(*r.route, r.arrows, r.fp1, r.fp2);
+  r.root->AddComponent<BuildOnWake>()->builds = std::move(looks);
   return r;
 }
 
@@ -171,6 +184,7 @@ AnimalRoot buildAnimalRoot(eng::Scene& s, int level, const AnimalLevel& d) {
   AnimalRoot r;
   r.root = rootObject(s, "AnimalLevel" + std::to_string(level), false);
   r.route = r.root->AddComponent<game::CheckPointAndArrowsControl>();
+  Builds looks;
   const bool hens = level == kHensLevel;
   r.startpos = marker(*r.root, game::names::startpos, d.start, kWalkerMarkerHeight);
   r.truckpos = marker(*r.root, hens ? game::names::Truckpos : game::names::truckpos, d.truck,
@@ -187,14 +201,15 @@ AnimalRoot buildAnimalRoot(eng::Scene& s, int level, const AnimalLevel& d) {
   // The first spot, and the stop points that share it: the farmer stops there, and (but where
   // he boards the truck himself) stands still while the driver walks.
   r.first = spot(*r.root, hens ? "BoardingSpot" : "PenSpot",
-                 hens ? game::tags::Ani3park : game::tags::ani1park, d.first);
+                 hens ? game::tags::Ani3park : game::tags::ani1park, d.first, looks);
   r.menstop = twin(*r.root, "MenStop", game::tags::menstop, d.first);
   if (!hens) r.park2 = twin(*r.root, "StandStill", game::tags::park2, d.first);
 
-  route(*r.root, d.route1, "Route1", game::tags::ani2park, false, r.fp1);
+  route(*r.root, d.route1, "Route1", game::tags::ani2park, false, r.fp1, looks);
   r.bay = r.fp1.back();
   r.fp2.push_back(holder(*r.root, "NoSecondRoute", {0, 0, 0}, 0.0f, false));
   bindRoute(*r.route, r.arrows, r.fp1, r.fp2);
+  r.root->AddComponent<BuildOnWake>()->builds = std::move(looks);
   return r;
 }
 

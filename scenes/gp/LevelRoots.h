@@ -2,7 +2,9 @@
 // The level roots: one per Milk level and one per Animal level, all inactive until the set-up
 // picks one. Each carries its route holder (CheckPointAndArrowsControl) with three direction
 // arrows and its two route lists, and the level's own markers ("Truckpos", "Menpos",
-// "startpos", "truckpos"), bays and volumes, built from the level's data.
+// "startpos", "truckpos"), bays and volumes, built from the level's data. The look of its
+// markers (posts, banners, painted bays, the standing tanker's model) is built when the root
+// first wakes: only the level played ever does.
 
 #include <array>
 #include <memory>

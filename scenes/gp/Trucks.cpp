@@ -11,6 +11,7 @@
 #include "game/sound/ClipNames.h"
 #include "game/state/PrefsKeys.h"
 #include "game/state/SceneVocabulary.h"
+#include "scenes/gp/behaviours/BuildOnWake.h"
 #include "scenes/gp/behaviours/LookAtTarget.h"
 #include "scenes/gp/behaviours/TrailerFollow.h"
 #include "scenes/gp/models/Animals.h"
@@ -75,8 +76,9 @@ PlayerTruck buildPlayerTruck(eng::Scene& s, const TruckDef& t, int index) {
   p.rules = p.root->AddComponent<game::Milk_Level_Parking>();
   p.root->AddComponent<game::TriggerController>();
 
+  Builds looks;  // of the parts only the chosen truck ever shows
   std::vector<GO> wheels;
-  models::truckBody(*p.root, t, ground, &wheels);
+  models::truckBody(*p.root, t, ground, &wheels, &looks);
   for (const auto& w : wheels) p.controller->wheelModels.push_back(w);
 
   // The driver's door: the walker boards when he reaches it.
@@ -86,7 +88,7 @@ PlayerTruck buildPlayerTruck(eng::Scene& s, const TruckDef& t, int index) {
 
   // The tanker swings on the hitch like a trailer once it is on.
   const glm::vec3 hitch{t.hitch.x, ground + t.hitch.y, t.hitch.z};
-  p.tanker = models::tanker(*p.root, "Tanker", hitch, t.hitch.y, false);
+  p.tanker = models::tanker(*p.root, "Tanker", hitch, t.hitch.y, false, &looks);
   p.tanker->AddComponent<TrailerFollow>()->length = models::kTankerAxle;
   p.tanker->SetActive(false);
 
@@ -94,7 +96,7 @@ PlayerTruck buildPlayerTruck(eng::Scene& s, const TruckDef& t, int index) {
   p.cage = models::cage(*p.root, "AnimalCage", bed, t.cageSize);
   p.cage->SetActive(false);
   auto loaded = [&](models::Animal a, const char* name) {
-    GO m = models::animal(*p.cage, a, name, {0, 0.1f, 0}, 0.0f, fit(a, t.cageSize));
+    GO m = models::animal(*p.cage, a, name, {0, 0.1f, 0}, 0.0f, fit(a, t.cageSize), &looks);
     m->SetActive(false);
     return m;
   };
@@ -112,19 +114,22 @@ PlayerTruck buildPlayerTruck(eng::Scene& s, const TruckDef& t, int index) {
   int n = 0;
   for (const auto& sp : spots) {
     models::animal(*p.hens, models::Animal::Hen, "Hen" + std::to_string(n), {sp.x, 0, sp.y},
-                   40.0f * static_cast<float>(n));
+                   40.0f * static_cast<float>(n), 1.0f, &looks);
     ++n;
   }
   p.hens->SetActive(false);
+  p.root->AddComponent<BuildOnWake>()->builds = std::move(looks);
   return p;
 }
 
 GO buildCutSceneTruck(eng::Scene& s, const TruckDef& t, int index) {
   GO root = rootObject(s, "CutSceneTruck" + std::to_string(index), false);
-  models::truckBody(*root, t, 0.0f);
+  Builds looks;  // shown only in the chosen truck's cut scene
+  models::truckBody(*root, t, 0.0f, nullptr, &looks);
   auto mover = root->AddComponent<game::WayPointHandler>();
   mover->MoveSpeed = kCutTruckSpeed;
   mover->RotationSpeed = kCutTruckTurn;
+  root->AddComponent<BuildOnWake>()->builds = std::move(looks);
   return root;
 }
 
@@ -139,8 +144,9 @@ ParkedTruck buildParkedTruck(eng::Scene& s, const TruckDef& t, int index) {
   cam->depth = -1;
   auto look = p.driverCam->AddComponent<LookAtTarget>();
 
+  Builds looks;  // shown only when the chosen truck's level puts it out
   GO model = holder(*p.root, game::names::dummyTruck);
-  models::truckBody(*model, t, 0.0f);
+  models::truckBody(*model, t, 0.0f, nullptr, &looks);
   solidBox(*p.root, t.colliderSize, {0.0f, t.rideHeight() + t.colliderLift, t.colliderZ});
 
   // The driver's walk, in the parked truck's own frame: he comes from the pen gate the
@@ -170,6 +176,7 @@ ParkedTruck buildParkedTruck(eng::Scene& s, const TruckDef& t, int index) {
   p.walk->setEnabled(false);
   look->targets = {p.driver};
   look->lookOffset = {0.0f, 1.0f, 0.0f};
+  p.root->AddComponent<BuildOnWake>()->builds = std::move(looks);
   return p;
 }
 

@@ -218,4 +218,74 @@ TEST_F(SceneContract, TheFarmStaysWithinItsDrawingBudget) {
   EXPECT_LT(colliders, 400);
 }
 
+// The look of a level's markers (posts, banners, painted bays, the standing tanker) and of a
+// truck (body, wheels, tanker, animals) waits for its root to be switched on. Switched on
+// mid-game, a root must come out as it does when it is the one played or chosen: every part
+// there, in the same place in the tree, each renderer live exactly where its object is shown.
+class Looks : public GpTest {
+ protected:
+  static GO levelRoot(const scenes::gp::GameplayParts& p, int mode, int level) {
+    return mode == 1 ? p.milk[static_cast<size_t>(level)].root
+                     : p.animal[static_cast<size_t>(level)].root;
+  }
+  // Each object below the root by path, with its renderer if it has one.
+  static std::vector<std::string> looks(const GO& root) {
+    std::vector<std::string> out;
+    root->forEachInTree([&](eng::GameObject& g) {
+      auto mr = g.GetComponent<eng::MeshRenderer>();
+      out.push_back(g.path() + (mr ? " mesh" : ""));
+      if (mr) {
+        EXPECT_EQ(mr->isActiveAndEnabled(), g.activeInHierarchy()) << g.path();
+      }
+    });
+    return out;
+  }
+  static void expectBuilt(const GO& holder) {
+    EXPECT_GT(holder->childCount(), 0u) << holder->path();
+  }
+};
+
+TEST_F(Looks, ALevelRootSwitchedOnLaterLooksAsTheLevelPlayed) {
+  struct Case {
+    int mode, level;
+    int otherLevel;  // played instead, while the case's root is switched on by hand
+  };
+  for (const Case& c : {Case{1, 3, 0}, Case{1, 9, 1}, Case{2, 1, 0}, Case{2, 4, 2}}) {
+    start(c.mode, c.level);
+    const auto& route = c.mode == 1 ? parts.milk[static_cast<size_t>(c.level)].fp1
+                                    : parts.animal[static_cast<size_t>(c.level)].fp1;
+    for (const GO& marker : route) expectBuilt(marker);
+    const std::vector<std::string> played = looks(levelRoot(parts, c.mode, c.level));
+    start(c.mode, c.otherLevel);
+    const GO root = levelRoot(parts, c.mode, c.level);
+    root->SetActive(true);
+    EXPECT_EQ(looks(root), played) << "mode " << c.mode << " level " << c.level;
+  }
+  EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(Looks, ATruckSwitchedOnLaterLooksAsTheTruckChosen) {
+  for (const auto& [truck, other] : {std::pair{1, 0}, std::pair{3, 2}}) {
+    const auto v = static_cast<size_t>(truck);
+    start(2, 0, truck);
+    const auto& chosen = parts.trucks[v];
+    for (const GO& part :
+         {chosen.root->findChild("Body"), chosen.tanker, chosen.horse, chosen.hens})
+      expectBuilt(part);
+    const std::vector<std::string> played = looks(chosen.root);
+    start(2, 0, other);
+    parts.trucks[v].root->SetActive(true);
+    EXPECT_EQ(looks(parts.trucks[v].root), played) << "truck " << truck;
+    // The cut-scene and parked models of a truck are only ever switched on mid-level.
+    for (const GO& model : {parts.cutSceneTrucks[v], parts.parkedTrucks[v].root}) {
+      model->SetActive(true);
+      looks(model);
+      model->forEachInTree([](eng::GameObject& g) {
+        if (g.name() == "Body") expectBuilt(g.shared_from_this());
+      });
+    }
+  }
+  EXPECT_TRUE(errors().empty());
+}
+
 }  // namespace gptest

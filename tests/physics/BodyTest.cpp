@@ -134,10 +134,51 @@ TEST(BodyQuery, RayHitsSolidsNotVolumesAndSkipsTheIgnoredBody) {
   EXPECT_FALSE(w.rayCast({20, 5, 0}, {20, -5, 0}).has_value());
 }
 
-std::uint64_t hashScene() {
+// A static body made with its shapes in one call (as the scene's static colliders are) rather
+// than shape by shape: the same ids, and a body of nothing but a volume stays out of the way.
+TEST(BodyWithShapes, MadeInOneGoHasItsShapesInOrder) {
   World w;
-  addBox(w, BodyType::Static, {0, -1, 0}, {20, 1, 20});
-  addBox(w, BodyType::Static, {0, 1, 0}, {3, 1, 3}, true);
+  const ShapeDef shapes[] = {boxShape({2, 0.5f, 2}), boxShape({1, 1, 1}, {0, 3, 0}, true),
+                             sphereShape(0.5f)};
+  ShapeId ids[3];
+  const BodyId b = w.createBody(bodyDef(BodyType::Static, {0, -0.5f, 0}), shapes, ids);
+  EXPECT_EQ(w.shapes(b), (std::vector<ShapeId>{ids[0], ids[1], ids[2]}));
+  EXPECT_FALSE(w.isTrigger(ids[0]));
+  EXPECT_TRUE(w.isTrigger(ids[1]));
+  EXPECT_EQ(w.triggerCount(), 1);
+  const auto hit = w.rayCast({0, 5, 0}, {0, -5, 0});
+  ASSERT_TRUE(hit.has_value()) << "the volume is not hit; the box below it is";
+  EXPECT_EQ(hit->shape, ids[0]);
+  EXPECT_NEAR(hit->point.y, 0.0f, 1e-4f);
+}
+
+TEST(BodyWithShapes, AVolumeAloneIsSensedButNeverTouched) {
+  World w;
+  const ShapeDef volume[] = {boxShape({2, 2, 2}, {}, true)};
+  ShapeId id;
+  w.createBody(bodyDef(BodyType::Static, {0, 2, 0}), volume, &id);
+  EXPECT_FALSE(w.rayCast({0, 10, 0}, {0, -10, 0}).has_value());
+  const BodyId crate = addBox(w, BodyType::Dynamic, {0, 6, 0}, {0.5f, 0.5f, 0.5f});
+  Recorder rec(w);
+  rec.run(100);
+  EXPECT_LT(w.pose(crate).position.y, -2.0f) << "falls through the volume";
+  EXPECT_TRUE(rec.collisions.empty());
+  ASSERT_FALSE(rec.stepsOf(TriggerPhase::Enter).empty());
+  EXPECT_EQ(rec.events.front().e.trigger, id);
+  EXPECT_FALSE(rec.stepsOf(TriggerPhase::Exit).empty());
+}
+
+std::uint64_t hashScene(bool staticsInOneGo = false) {
+  World w;
+  if (staticsInOneGo) {
+    const ShapeDef ground[] = {boxShape({20, 1, 20})};
+    const ShapeDef volume[] = {boxShape({3, 1, 3}, {}, true)};
+    w.createBody(bodyDef(BodyType::Static, {0, -1, 0}), ground);
+    w.createBody(bodyDef(BodyType::Static, {0, 1, 0}), volume);
+  } else {
+    addBox(w, BodyType::Static, {0, -1, 0}, {20, 1, 20});
+    addBox(w, BodyType::Static, {0, 1, 0}, {3, 1, 3}, true);
+  }
   std::vector<BodyId> boxes;
   for (int i = 0; i < 12; ++i) {
     const float f = static_cast<float>(i);
@@ -172,5 +213,11 @@ std::uint64_t hashScene() {
 }
 
 TEST(BodyDeterminism, SameSceneSameResultBitForBit) { EXPECT_EQ(hashScene(), hashScene()); }
+
+// Statics made with their shapes collide, sense and settle exactly as those given their
+// shapes afterwards.
+TEST(BodyDeterminism, StaticsMadeInOneGoPlayTheSameBitForBit) {
+  EXPECT_EQ(hashScene(true), hashScene(false));
+}
 
 }  // namespace

@@ -126,6 +126,45 @@ TEST_F(SceneBody, RaycastFindsTheColliderAndSkipsTheIgnoredBody) {
   EXPECT_NEAR(hit.distance, 10.0f, 1e-3f);
 }
 
+// A static collider's body is made with its shape; a change of size, centre or kind made
+// after it is bound builds it again, and what falls on it meets the new shape.
+TEST_F(SceneBody, StaticColliderChangedAfterBindingIsBuiltAgain) {
+  std::shared_ptr<eng::BoxCollider> slab;
+  open([&](eng::Scene& s) {
+    auto go = object(s, "Slab", "Untagged", {0, 0, 0});
+    slab = box(*go, {2, 1, 2}, false);
+  });
+  auto& physics = eng::PhysicsWorld::of(scene());
+  auto topAt = [&](float x) {  // the height a ray straight down meets at x, or -99
+    eng::RaycastHit hit;
+    return physics.Raycast({x, 10, 0}, {0, -1, 0}, 20.0f, &hit) ? hit.point.y : -99.0f;
+  };
+  steps(1);
+  EXPECT_NEAR(topAt(0), 0.5f, 1e-4f);
+  EXPECT_EQ(topAt(3), -99.0f);
+  slab->setSize({8, 1, 2});
+  EXPECT_NEAR(topAt(3), 0.5f, 1e-4f) << "grown";
+  slab->setCenter({0, 2, 0});
+  EXPECT_NEAR(topAt(3), 2.5f, 1e-4f) << "raised";
+  EXPECT_EQ(slab->bounds().min.y, 1.5f);
+
+  slab->setIsTrigger(true);
+  EXPECT_EQ(topAt(0), -99.0f) << "a volume is never hit";
+  auto crate = object(scene(), "Crate", "Untagged", {0, 6, 0});
+  auto fall = body(*crate, false);
+  box(*crate, {1, 1, 1}, false);
+  listen(*crate);
+  steps(60);
+  EXPECT_LT(crate->transform().position().y, 0.0f) << "fell through the volume";
+  EXPECT_EQ(take().front(), "Crate enter Untagged/Slab");
+
+  slab->setIsTrigger(false);
+  crate->transform().setPosition({0, 6, 0});
+  fall->setVelocity(glm::vec3(0.0f));
+  steps(60);
+  EXPECT_NEAR(crate->transform().position().y, 3.0f, 0.05f) << "rests on the solid slab again";
+}
+
 // Only what moved is synchronised: a static box three levels down follows a move of any
 // level above it, a new parent, and a parent that goes; writing the same pose again or
 // moving an unrelated object leaves it where it is.

@@ -99,29 +99,12 @@ Animal animalFromName(const std::string& name) {
 }
 
 GO animal(eng::GameObject& parent, Animal kind, const std::string& name, glm::vec3 pos,
-          float yawDeg, float scale) {
+          float yawDeg, float scale, Builds* later) {
   GO m = holder(parent, name, pos, yawDeg);
   if (scale != 1.0f) m->transform().setLocalScale(glm::vec3(scale));
-  switch (kind) {
-    case Animal::Horse:
-      horse(*m);
-      break;
-    case Animal::Cow:
-      cow(*m);
-      break;
-    case Animal::Goat:
-      goat(*m);
-      break;
-    case Animal::Sheep:
-      sheep(*m);
-      break;
-    case Animal::Hen:
-      hen(*m);
-      break;
-    case Animal::Dog:
-      dog(*m);
-      break;
-  }
+  // In the order of Animal.
+  static constexpr void (*kModels[])(eng::GameObject&) = {horse, cow, goat, sheep, hen, dog};
+  buildLater(later, m, [kind](eng::GameObject& m) { kModels[static_cast<size_t>(kind)](m); });
   return m;
 }
 

@@ -6,13 +6,16 @@
 #include <string>
 
 #include "scenes/gp/Shapes.h"
+#include "scenes/gp/behaviours/BuildOnWake.h"
 
 namespace scenes::gp::models {
 
 enum class Animal { Horse, Cow, Goat, Sheep, Hen, Dog };
 
+// Given a list of builds, the holder is made at once and its parts wait there (see
+// BuildOnWake).
 GO animal(eng::GameObject& parent, Animal kind, const std::string& name, glm::vec3 pos = {0, 0, 0},
-          float yawDeg = 0.0f, float scale = 1.0f);
+          float yawDeg = 0.0f, float scale = 1.0f, Builds* later = nullptr);
 
 // "horse", "cow", "goat", "sheep", "hen" (the data files' names); anything else is a cow.
 Animal animalFromName(const std::string& name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace scenes::gp {
@@ -19,12 +20,14 @@ Rect widened(const Rect& r, float m) {
 }  // namespace
 
 KeepOut::KeepOut(const FarmData& d) {
+  auto segment = [this](glm::vec2 a, glm::vec2 b, float halfWidth) {
+    roads_.push_back({a, b, halfWidth, glm::min(a, b), glm::max(a, b)});
+  };
   for (const auto& road : d.roads) {
     const size_t n = road.points.size();
     for (size_t i = 0; i + 1 < n; ++i)
-      roads_.push_back({road.points[i], road.points[i + 1], road.width * 0.5f});
-    if (road.closed && n > 2)
-      roads_.push_back({road.points[n - 1], road.points[0], road.width * 0.5f});
+      segment(road.points[i], road.points[i + 1], road.width * 0.5f);
+    if (road.closed && n > 2) segment(road.points[n - 1], road.points[0], road.width * 0.5f);
   }
   for (const auto& p : d.pads) rects_.push_back(widened(p.area, kPadMargin));
   for (const auto& p : d.paddocks) rects_.push_back(widened(p.area, 1.0f));
@@ -46,8 +49,16 @@ float KeepOut::segmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
 }
 
 bool KeepOut::onRoad(glm::vec2 p, float margin) const {
-  for (const auto& s : roads_)
-    if (segmentDistance(p, s.a, s.b) < s.halfWidth + margin) return true;
+  // The farm asks this of every post and tree it places. A point clearly beyond a segment's
+  // bounds by more than the reach is clearly off it (the slack keeps rounding from deciding),
+  // and only the few segments near the point are measured.
+  constexpr float kSlack = 0.01f;
+  for (const auto& s : roads_) {
+    const float reach = s.halfWidth + margin;
+    const glm::vec2 out = glm::max(s.lo - p, p - s.hi);
+    if (out.x > reach + kSlack || out.y > reach + kSlack) continue;
+    if (segmentDistance(p, s.a, s.b) < reach) return true;
+  }
   return false;
 }
 

@@ -28,6 +28,7 @@ class KeepOut {
   struct Segment {
     glm::vec2 a, b;
     float halfWidth;
+    glm::vec2 lo, hi;  // the segment's bounds
   };
   struct Circle {
     glm::vec2 at;
