@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
-#include <array>
 #include <deque>
 
 #include "engine/core/Log.h"
