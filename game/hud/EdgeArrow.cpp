@@ -16,6 +16,8 @@ namespace game {
 
 namespace {
 
+constexpr size_t kArrowShapes = 3;  // the disc, the head and the shaft
+
 constexpr float kMarkerHeight = 1.5f;  // aim at the marker's middle, not its foot
 
 // Whether a world point lies inside the camera's view for a canvas of this aspect.
@@ -63,6 +65,12 @@ eng::UIRectArea EdgeArrow::frame() const {
   r.min += glm::vec2(inset.x, inset.y);
   r.max = glm::max(r.max - glm::vec2(inset.z, inset.w), r.min + glm::vec2(2.0f));
   return r;
+}
+
+// The pointer first shows mid-drive; its storage is made here so that showing it then
+// costs no allocation.
+void EdgeArrow::Start() {
+  if (auto a = arrow.lock()) a->reserve(kArrowShapes, 4);
 }
 
 void EdgeArrow::point(float bearingDeg, float metres) {

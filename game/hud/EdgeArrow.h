@@ -35,6 +35,7 @@ class EdgeArrow : public eng::Behaviour {
   float bearing() const { return bearing_; }    // degrees
   float distance() const { return distance_; }  // metres
 
+  void Start() override;
   void LateUpdate() override;
   // Shows the pointer turned to `bearingDeg` on the frame's ellipse with `metres` beneath.
   void point(float bearingDeg, float metres);

@@ -13,6 +13,12 @@ void VectorShapes::clear() {
   shapes.clear();
 }
 
+void VectorShapes::reserve(size_t count, size_t pointsEach) {
+  shapes.reserve(count);
+  spare_.reserve(count);
+  while (spare_.size() + shapes.size() < count) spare_.emplace_back().reserve(pointsEach);
+}
+
 std::vector<glm::vec2>& VectorShapes::add(Shape::Kind kind, float width, glm::vec4 colour) {
   std::vector<glm::vec2> points;
   if (!spare_.empty()) {

@@ -51,6 +51,8 @@ class VectorShapes : public eng::Behaviour {
   // Shapes redrawn every frame reuse the storage of the ones cleared before them, so a
   // drawing that keeps its shape allocates nothing once it has been drawn.
   void clear();
+  // Storage for a drawing of `count` shapes of up to `pointsEach` points, made ahead.
+  void reserve(size_t count, size_t pointsEach);
   // A new shape whose points the caller appends (before adding the next shape).
   std::vector<glm::vec2>& add(Shape::Kind kind, float width, glm::vec4 colour);
   void polygon(std::vector<glm::vec2> points, glm::vec4 colour);
