@@ -85,6 +85,8 @@ bool coversSurface(const ImDrawList& list, ImVec2 surface) {
 RenderStats FramePresenter::present(eng::Runtime& rt, glm::ivec2 size, const PlatformEvents& events,
                                     float realDt) {
   applyQuality(rt, size);
+  // The UI is drawn over the 3D view into its target, multisampled as the quality says.
+  canvases_->setSamples(renderer_->quality().msaaSamples);
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
   const auto out = static_cast<GLuint>(bound);

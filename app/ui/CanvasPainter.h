@@ -45,6 +45,9 @@ class CanvasPainter {
   // Icon names met that we cannot draw (each is logged once).
   const std::set<std::string>& unknownIcons() const { return unknown_; }
 
+  // The samples per pixel of the target the canvases are drawn into; 0 or 1: none.
+  void setSamples(int samples) { shapes_.setSamples(samples); }
+
  private:
   void drawObject(ImDrawList* dl, const eng::Canvas& canvas, eng::GameObject& go);
 

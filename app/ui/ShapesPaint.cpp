@@ -123,7 +123,7 @@ const ShapesPainter::Painted& ShapesPainter::painted(const std::shared_ptr<const
   ++uses_;
   std::erase_if(painted_, [](const Painted& p) { return p.plan.expired(); });
   for (Painted& p : painted_)
-    if (p.density == density && p.plan.lock() == plan) {
+    if (p.density == density && p.samples == samples_ && p.plan.lock() == plan) {
       p.lastUse = uses_;
       return p;
     }
@@ -135,6 +135,7 @@ const ShapesPainter::Painted& ShapesPainter::painted(const std::shared_ptr<const
   Painted& p = painted_.emplace_back();
   p.plan = plan;
   p.density = density;
+  p.samples = samples_;
   p.lastUse = uses_;
   glm::vec2 lo, hi;
   bounds(*plan, lo, hi);
@@ -145,12 +146,12 @@ const ShapesPainter::Painted& ShapesPainter::painted(const std::shared_ptr<const
   // The texture's corner on a whole pixel of the unturned view.
   const glm::vec2 corner = zeroAt + (lo - kBorder / density) * density;
   p.origin = (corner - glm::fract(corner) - zeroAt) / density;
-  p.texture = paint(*plan, p.origin, density, p.size, flags);
+  p.texture = paint(*plan, p.origin, density, p.size, flags, samples_);
   return p;
 }
 
 gl::Texture ShapesPainter::paint(const Plan& plan, glm::vec2 origin, float density, glm::ivec2 size,
-                                 int flags) {
+                                 int flags, int samples) {
   if (!renderer_ && !rendererFailed_) {
     renderer_ = UiRenderer::create();
     rendererFailed_ = !renderer_;
@@ -169,6 +170,28 @@ gl::Texture ShapesPainter::paint(const Plan& plan, glm::vec2 origin, float densi
   glBindFramebuffer(GL_FRAMEBUFFER, fbo.id());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  // Multisampled as the frame is, the edges smooth as the frame's own shapes' do (the texels
+  // lie on its pixels, so on the same sample positions). The buffer lives for this painting
+  // only; where it cannot be made, the plan is painted without.
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples = std::min(samples, static_cast<int>(maxSamples));
+  gl::Framebuffer multi;
+  gl::Renderbuffer multiColour;
+  if (complete && samples > 1) {
+    multiColour = gl::makeRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, multiColour.id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    multi = gl::makeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, multi.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              multiColour.id());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      multi.reset();
+      glBindFramebuffer(GL_FRAMEBUFFER, fbo.id());
+    }
+  }
   if (complete) {
     glViewport(0, 0, size.x, size.y);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -191,6 +214,12 @@ gl::Texture ShapesPainter::paint(const Plan& plan, glm::vec2 origin, float densi
     data.DisplaySize = v(glm::vec2(size));
     data.FramebufferScale = ImVec2(1.0f, 1.0f);
     renderer_->render(&data, size);
+    if (multi) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, multi.id());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo.id());
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
     ++paintings_;
   }
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));

@@ -7,6 +7,10 @@
 // tessellates nothing, and whatever the plan holds, the rect's pixels are filled once by two
 // triangles instead of by every overlapping field, road and roof. Where no texture can be
 // made, the plan's shapes are drawn as they are.
+//
+// Where the frame is multisampled, the plan is painted with as many samples (into a
+// multisampled buffer, for that one painting, resolved into the texture), so that its edges
+// come out as the frame's own shapes' do.
 
 #include <memory>
 #include <vector>
@@ -34,6 +38,10 @@ class ShapesPainter {
   void draw(ImDrawList* dl, const game::VectorShapes& shapes, glm::vec2 min, glm::vec2 max,
             float scale);
 
+  // The samples per pixel of the target the UI is drawn into; 0 or 1: none. A plan painted
+  // with other samples is painted again.
+  void setSamples(int samples) { samples_ = samples; }
+
   // How many times a plan was painted into a texture, for tests.
   int paintings() const { return paintings_; }
 
@@ -42,6 +50,7 @@ class ShapesPainter {
   struct Painted {
     std::weak_ptr<const Plan> plan;
     float density = 0.0f;    // texels per plan unit
+    int samples = 0;         // as setSamples() said when it was painted
     glm::vec2 origin{0.0f};  // the plan point at the texture's top left corner
     glm::ivec2 size{0, 0};
     gl::Texture texture;  // none when the plan could not be painted: drawn as shapes
@@ -53,7 +62,8 @@ class ShapesPainter {
   // `flags`: the draw list's (ImDrawListFlags), smoothing edges or not.
   const Painted& painted(const std::shared_ptr<const Plan>& plan, float density, glm::vec2 zeroAt,
                          int flags);
-  gl::Texture paint(const Plan& plan, glm::vec2 origin, float density, glm::ivec2 size, int flags);
+  gl::Texture paint(const Plan& plan, glm::vec2 origin, float density, glm::ivec2 size, int flags,
+                    int samples);
   void drawPlan(ImDrawList* dl, const game::VectorShapes& shapes, glm::vec2 min, glm::vec2 max,
                 float scale);
 
@@ -62,6 +72,7 @@ class ShapesPainter {
   std::vector<Painted> painted_;
   std::vector<ImVec2> points_;  // one shape's, in pixels
   unsigned uses_ = 0;
+  int samples_ = 0;
   int paintings_ = 0;
 };
 

@@ -71,9 +71,13 @@ class CanvasPainterTest : public ::testing::Test {
     barRect_ = bar->GetComponent<eng::RectTransform>();
   }
 
-  app::ImageRgba draw(glm::ivec2 size, const std::function<void(ImDrawList*)>& extra = nullptr) {
+  app::ImageRgba draw(glm::ivec2 size, const std::function<void(ImDrawList*)>& extra = nullptr,
+                      int samples = 0) {
     eng::UIScreen::setWindowSize(glm::vec2(size));
-    if (!target_ || target_->size() != size) target_ = app::RenderTarget::create(size, 0);
+    if (!target_ || target_->size() != size || samples_ != samples) {
+      target_ = app::RenderTarget::create(size, samples);
+      samples_ = samples;
+    }
     target_->bind();
     glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -98,6 +102,7 @@ class CanvasPainterTest : public ::testing::Test {
   std::unique_ptr<app::ui::CanvasPainter> painter_;
   std::unique_ptr<eng::Runtime> rt_;
   std::unique_ptr<app::RenderTarget> target_;
+  int samples_ = 0;  // asked of target_
   std::shared_ptr<eng::Canvas> canvas_;
   std::shared_ptr<eng::Button> button_;
   std::shared_ptr<eng::RectTransform> buttonRect_, barRect_;
@@ -217,4 +222,50 @@ TEST_F(CanvasPainterTest, AMapPlanIsPaintedOnceAndShownThroughItsView) {
   EXPECT_NEAR(px[0], 64, 8);
   EXPECT_NEAR(px[1], 64, 8);
   EXPECT_NEAR(px[2], 191, 8);
+}
+
+// In a multisampled frame the painted plan's edges are smoothed as the frame's own shapes'
+// are: an unturned plan, its texels on the pixels, shows as its shapes drawn straight into
+// the frame would. Painted without the samples, its slanted edges would come out stepped; a
+// plan painted so is painted again when the frame's samples change (the quality was changed).
+TEST_F(CanvasPainterTest, APlanInAMultisampledFrameHasTheFramesSmoothEdges) {
+  using Shapes = game::VectorShapes;
+  const glm::ivec2 size(200, 200);
+  const glm::vec2 lo(20, 20), hi(180, 180);
+  const std::vector<glm::vec2> slanted{{-30, -25}, {35, -10}, {-5, 30}};  // plan units
+  const float scale = 2.0f;
+  auto plan = std::make_shared<Shapes::Plan>();
+  plan->shapes.push_back({Shapes::Shape::Kind::Polygon, slanted, 0, kRed});
+  app::ui::ShapesPainter painter;
+  auto image = [&](const std::shared_ptr<const Shapes::Plan>& p, int painted, int frame) {
+    Shapes shapes;
+    shapes.view = {{0, 0}, {1, 0}, scale};
+    shapes.plan = p;
+    if (!p) {  // the same triangle as the rect's own shapes, in canvas units
+      std::vector<glm::vec2> canvas;
+      for (glm::vec2 q : slanted) canvas.push_back(q * scale);
+      shapes.polygon(canvas, kRed);
+    }
+    painter.setSamples(painted);
+    return draw(
+        size, [&](ImDrawList* dl) { painter.draw(dl, shapes, lo, hi, 1.0f); }, frame);
+  };
+  auto differing = [&](const app::ImageRgba& a, const app::ImageRgba& b) {
+    int n = 0;
+    for (int y = 0; y < size.y; ++y)
+      for (int x = 0; x < size.x; ++x)
+        for (int c = 0; c < 3; ++c)
+          if (std::abs(a.at(x, y)[c] - b.at(x, y)[c]) > 3) {
+            ++n;
+            break;
+          }
+    return n;
+  };
+  const auto straight = image(nullptr, 0, 4);
+  if (target_->samples() < 2) GTEST_SKIP() << "no multisampling here";
+  EXPECT_GT(differing(image(plan, 0, 4), straight), 20) << "the check sees stepped edges";
+  EXPECT_EQ(differing(image(plan, 4, 4), straight), 0);
+  EXPECT_EQ(painter.paintings(), 2);
+  // Without samples, the frame and the painting agree as before.
+  EXPECT_EQ(differing(image(plan, 0, 0), image(nullptr, 0, 0)), 0);
 }
